@@ -1,0 +1,39 @@
+#include "open_image.h"
+
+#include "scr.h"
+
+namespace kadris {
+namespace {
+
+using Decoder = ReadFailure (*)(Screen&, const std::string& fileName);
+
+// The decoder behind each id; an id whose family has no decoder yet shows nothing.
+Decoder DecoderOf(DecoderId id) {
+  switch (id) {
+    case DecoderId::Scr: return DecodeScr;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_view extension) {
+  ResetScreen(screen);
+  screen.DisplayMode = ShowWorkBitmap;
+  OpenOutcome outcome;
+  outcome.Decoder = DecoderForExtension(extension);
+  if (const Decoder decode = DecoderOf(outcome.Decoder)) {
+    outcome.Failure = decode(screen, fileName);
+    if (outcome.Failure) {
+      ResetScreen(screen);
+      screen.DisplayMode = ShowWorkBitmap;
+    }
+  }
+  return outcome;
+}
+
+OpenOutcome OpenImageFile(Screen& screen, const std::string& fileName) {
+  return OpenImage(screen, fileName, ExtensionOf(fileName));
+}
+
+}  // namespace kadris

@@ -1,0 +1,79 @@
+#pragma once
+// The preferences record and the configuration file "Кадрис.кфг" that keeps it: INI text
+// in Windows-1251, one section "Настройки", sixteen keys. Plain C++: no Qt.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace kadris {
+
+// Flags hold exactly 0 or 1. Strings are held as the file system spells them (UTF-8) and
+// stored in Windows-1251. Everything starts at zero: a first run knows no other defaults.
+struct Settings {
+  std::int32_t RefreshInterval = 0;  // seconds between re-reads of the file list
+  std::int32_t WindowX = 0;          // outer frame, screen pixels
+  std::int32_t WindowY = 0;
+  std::int32_t WindowHeight = 0;     // "Высота" as last read: outer height minus 29
+  std::int32_t WindowWidth = 0;
+  std::uint8_t SlideInterval = 0;    // seconds between slides
+  std::uint8_t OpenFromRecentDirectory = 0;
+  std::uint8_t OpenRecentFile = 0;
+  std::uint8_t RandomFromRecentDirectory = 0;
+  std::uint8_t RandomSlides = 0;
+  std::uint8_t SaveGeometryOnClose = 0;
+  std::uint8_t SlideShow = 0;
+  std::uint8_t AutoRefresh = 0;
+  std::uint8_t UseFrozenGeometry = 0;
+  std::string RecentDirectory;       // ends with '/'
+  std::string RecentFile;
+  friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// "Высота" is stored as the outer height less this allowance.
+inline constexpr int HeightAllowance = 29;
+
+// The main window as the configuration sees it: its outer frame and the primary screen.
+class WindowPlacement {
+ public:
+  virtual ~WindowPlacement() = default;
+  virtual int Left() const = 0;
+  virtual int Top() const = 0;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual void SetLeft(int left) = 0;   // keeps the width
+  virtual void SetTop(int top) = 0;     // keeps the height
+  virtual void SetWidth(int width) = 0;
+  virtual void SetHeight(int height) = 0;
+  virtual int ScreenWidth() const = 0;  // the primary screen
+  virtual int ScreenHeight() const = 0;
+};
+
+// Where "Кадрис.кфг" lives: beside the program when its directory is writable, otherwise
+// in $XDG_CONFIG_HOME/kadris/ (by default ~/.config/kadris/), created when missing.
+std::filesystem::path ConfigurationFilePath(const std::filesystem::path& programDirectory);
+
+// Reads the file into `settings` and places the window by it, or centres the window. A
+// missing file is created holding the values in memory.
+void LoadConfiguration(Settings& settings, const std::filesystem::path& file,
+                       WindowPlacement& window);
+
+// Writes the twelve keys that are not geometry, every one of them, from `settings`.
+void SaveConfiguration(const Settings& settings, const std::filesystem::path& file);
+
+// Writes those of "x", "y", "Высота" (outer height less 29) and "Ширина" whose window value
+// differs from the one last read into `settings`. Does not update `settings`.
+void SaveWindowGeometry(const Settings& settings, const std::filesystem::path& file,
+                        const WindowPlacement& window);
+
+// On close: records the current file and directory in `settings`, writes each of them when
+// its start-up option is on and the stored one differs, and writes the geometry when it is
+// to be saved and not frozen.
+void SaveRecentOnClose(Settings& settings, const std::filesystem::path& file,
+                       const std::string& currentFileName, const std::string& currentDirectory,
+                       const WindowPlacement& window);
+
+void ClampSlideInterval(Settings& settings);    // to 1..4
+void ClampRefreshInterval(Settings& settings);  // to 1..50
+
+}  // namespace kadris

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "screen.h"
+#include "screen_walk.h"
+
+namespace kadris {
+namespace {
+
+std::vector<std::uint8_t> Plot(std::uint8_t byte1, std::uint8_t byte2, std::uint8_t ink1,
+                               std::uint8_t paper1, std::uint8_t ink2, std::uint8_t paper2,
+                               std::uint8_t column = 0) {
+  std::vector<std::uint8_t> row(256, 0xAA);
+  DecoderScratch s;
+  s.RowPtr = row.data();
+  s.PixelByte1 = byte1;
+  s.PixelByte2 = byte2;
+  s.Ink1 = ink1;
+  s.Paper1 = paper1;
+  s.Ink2 = ink2;
+  s.Paper2 = paper2;
+  s.Column = column;
+  PlotEightPixels(s);
+  return row;
+}
+
+TEST(PlotEightPixels, MixesTwoLayersLeftmostBitFirst) {
+  const auto row = Plot(0xF0, 0x3C, 14, 0, 45, 0);
+  EXPECT_EQ(std::vector<std::uint8_t>(row.begin(), row.begin() + 8),
+            (std::vector<std::uint8_t>{14, 14, 59, 59, 45, 45, 0, 0}));
+}
+
+TEST(PlotEightPixels, WritesOnlyItsColumnsEightBytes) {
+  const auto row = Plot(0x81, 0, 7, 3, 0, 0, 5);
+  EXPECT_EQ(row[39], 0xAA);
+  EXPECT_EQ(std::vector<std::uint8_t>(row.begin() + 40, row.begin() + 48),
+            (std::vector<std::uint8_t>{7, 3, 3, 3, 3, 3, 3, 7}));
+  EXPECT_EQ(row[48], 0xAA);
+}
+
+TEST(PlotEightPixels, SumWrapsModulo256PerPixel) {
+  // Sums past 255 wrap in their own pixel and never carry into the neighbour.
+  const auto row = Plot(0xFF, 0xAA, 200, 0, 100, 1);
+  EXPECT_EQ(std::vector<std::uint8_t>(row.begin(), row.begin() + 8),
+            (std::vector<std::uint8_t>{44, 201, 44, 201, 44, 201, 44, 201}));
+}
+
+TEST(Screen, CreatesTheSixBitmapsWithTheirSizes) {
+  const Screen screen;
+  struct Expected {
+    const IndexedBitmap& bitmap;
+    int width, height, bits;
+  };
+  for (const Expected& e : {Expected{screen.WorkBitmap, 256, 192, 8},
+                            Expected{screen.SixteenColorBitmap, 256, 192, 4},
+                            Expected{screen.HiResBitmap, 512, 192, 1},
+                            Expected{screen.GrbBitmap, 256, 192, 8},
+                            Expected{screen.HiResColorBitmap, 512, 192, 4},
+                            Expected{screen.BlackDot, 1, 1, 1}}) {
+    EXPECT_EQ(e.bitmap.Width(), e.width);
+    EXPECT_EQ(e.bitmap.Height(), e.height);
+    EXPECT_EQ(e.bitmap.BitsPerPixel(), e.bits);
+  }
+  for (const Rgb entry : screen.HiResColorBitmap.Palette()) EXPECT_EQ(entry, Black);
+  EXPECT_EQ(screen.Border, Black);
+}
+
+TEST(Screen, ResetClearsWorkBitmapAndBorderOnly) {
+  Screen screen;
+  screen.WorkBitmap.Fill(99);
+  screen.WorkBitmap.SetPaletteEntry(0, Rgb{1, 2, 3});
+  screen.GrbBitmap.Fill(7);
+  screen.DisplayMode = ShowGrbBitmap;
+  SetBorderColor(screen, Rgb{9, 9, 9});
+  ResetScreen(screen);
+  EXPECT_EQ(screen.WorkBitmap.IndexAt(255, 191), 0);
+  EXPECT_EQ(screen.WorkBitmap.ColorAt(0, 0), Black);
+  EXPECT_EQ(screen.Border, Black);
+  EXPECT_EQ(screen.GrbBitmap.IndexAt(10, 10), 7);  // the previous picture stays
+}
+
+TEST(IndexedBitmap, PacksFourAndOneBitPixelsLeftFirst) {
+  IndexedBitmap four(4, 1, 4);
+  four.ScanLine(0)[0] = 0x5A;
+  EXPECT_EQ(four.IndexAt(0, 0), 5);
+  EXPECT_EQ(four.IndexAt(1, 0), 0xA);
+  IndexedBitmap one(16, 1, 1);
+  one.ScanLine(0)[1] = 0x80;
+  EXPECT_EQ(one.IndexAt(7, 0), 0);
+  EXPECT_EQ(one.IndexAt(8, 0), 1);
+}
+
+TEST(ScreenWalk, VisitsEveryByteOnceInLayoutOrder) {
+  Screen screen;
+  std::vector<int> seen(BitmapAreaSize, 0);
+  int calls = 0;
+  WalkScreen(screen, screen.WorkBitmap, [&](DecoderScratch& s) {
+    ++seen[s.PixelOffset];
+    const int y = s.TopLine + s.LineInChar;
+    // The bitmap byte of (CharRow, LineInChar, Column) in the standard layout.
+    EXPECT_EQ(s.PixelOffset, (s.CharRow / 8) * 2048 + s.LineInChar * 256 + (s.CharRow % 8) * 32 + s.Column);
+    EXPECT_EQ(s.AttrOffset, 6144 + (y / 8) * 32 + s.Column);
+    EXPECT_EQ(s.RowPtr, screen.WorkBitmap.ScanLine(y));
+    ++calls;
+  });
+  EXPECT_EQ(calls, BitmapAreaSize);
+  for (int count : seen) EXPECT_EQ(count, 1);
+}
+
+}  // namespace
+}  // namespace kadris
