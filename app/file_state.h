@@ -1,0 +1,26 @@
+#pragma once
+// The window's file state: the current image, its directory, the sorted list of that
+// directory's image files and the position of the current image in it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kadris {
+
+struct FileEntry {
+  std::string Name;  // without the directory, as the file system spells it
+  bool IsDirectory = false;
+  friend bool operator==(const FileEntry&, const FileEntry&) = default;
+};
+
+struct FileState {
+  std::string CurrentFileName;   // full name of the current image
+  std::string CurrentDirectory;  // its directory, ending with '/'
+  std::optional<std::vector<FileEntry>> FileList;  // absent until the first listing
+  std::int32_t CurrentIndex = 0;
+  std::string FileCountText;     // entries of the last listing, in decimal
+};
+
+}  // namespace kadris

@@ -1,0 +1,401 @@
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+#include <iostream>
+
+#include "about_box.h"
+#include "client_area.h"
+#include "file_list.h"
+#include "layout.h"
+#include "navigation.h"
+#include "open_image.h"
+#include "opening.h"
+#include "picture_box.h"
+#include "picture_image.h"
+
+#ifdef KADRIS_HAS_SETTINGS_DIALOG
+#include "settings_dialog.h"
+#endif
+
+namespace kadris {
+namespace {
+
+// Letters with the Russian keyboard layout active: the same keys as O, C and R.
+constexpr int CyrillicShcha = 0x0429;  // Щ, on the key of O
+constexpr int CyrillicEs = 0x0421;     // С, on the key of C
+constexpr int CyrillicKa = 0x041A;     // К, on the key of R
+
+// Every command in one place: menu items, toolbar buttons and the context menu show these.
+struct CommandSpec {
+  Command id;
+  const char* caption;
+  const char* hint;          // the tooltip; none when null
+  std::array<int, 2> keys;   // the shortcut, then the same key on a Russian layout; 0 none
+  bool enabledAtStart;
+  void (MainWindow::*handler)();
+};
+
+constexpr std::array<CommandSpec, CommandCount> CommandTable = {{
+    {Command::ScaleOne, "Экран х1", nullptr, {Qt::Key_1, 0}, true, &MainWindow::SetScaleOne},
+    {Command::Open, "Открыть", "Открыть файл(ы)", {Qt::Key_O, CyrillicShcha}, true,
+     &MainWindow::OpenFromDialog},
+    {Command::ScaleTwo, "Экран х2", nullptr, {Qt::Key_2, 0}, true, &MainWindow::SetScaleTwo},
+    {Command::Centre, "Поцентру ", nullptr, {Qt::Key_C, CyrillicEs}, true,
+     &MainWindow::CentreWindow},
+    {Command::Reload, "Обновить из сохранённых настроек", nullptr, {Qt::Key_R, CyrillicKa}, true,
+     &MainWindow::ReloadSettings},
+    {Command::Previous, "Предыдущее", "Предыдущее изображение", {0, 0}, false,
+     &MainWindow::ShowPrevious},
+    {Command::Next, "Следующее", "Следующее изображение", {0, 0}, false, &MainWindow::ShowNext},
+}};
+
+// The client area the window is built with.
+constexpr QSize InitialClientSize(286, 273);
+
+QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle* style) {
+  return QIcon::fromTheme(QString::fromLatin1(name), style->standardIcon(fallback));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const MainWindowOptions& options)
+    : configurationFile_(options.configurationFile),
+      random_(options.randomSeed),
+      chooseFile_(options.chooseFile),
+      commandLineFile_(options.commandLineFile) {
+  setWindowTitle(QStringLiteral("Кадрис"));
+  setAcceptDrops(true);
+  qApp->installEventFilter(this);
+  if (!chooseFile_) chooseFile_ = MakeOpenDialog(this);
+
+  client_ = new ClientArea(screen_, [this] { LayoutPictureBox(); }, this);
+  setCentralWidget(client_);
+  BuildCommands();
+  BuildMenu();
+  contextMenu_ = new QMenu(this);
+  contextMenu_->addAction(&CommandAction(Command::Open));
+
+  for (QTimer* timer : {&refreshTimer_, &slideTimer_}) timer->setInterval(1000);
+  connect(&refreshTimer_, &QTimer::timeout, this, &MainWindow::RefreshStep);
+  connect(&slideTimer_, &QTimer::timeout, this, &MainWindow::SlideStep);
+
+  pictureBox_ = new PictureBox(client_);
+  pictureBox_->setGeometry(22, 61, 242, 154);
+  pictureBox_->SetPicture(PictureImage(screen_));
+  BuildToolbar();
+  toolbar_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(toolbar_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { contextMenu_->popup(toolbar_->mapToGlobal(at)); });
+
+  statusLabel_ = new QLabel(this);
+  statusBar()->addWidget(statusLabel_, 1);
+
+  // Size the window so that its client area, between menu bar and status bar, comes out
+  // at the size the layout formulas start from.
+  resize(InitialClientSize);
+  layout()->activate();
+  resize(size() + InitialClientSize - client_->size());
+  layout()->activate();
+  CentreOnPointerMonitor();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildCommands() {
+  for (const CommandSpec& spec : CommandTable) {
+    auto* action = new QAction(QString::fromUtf8(spec.caption), this);
+    if (spec.hint) action->setToolTip(QString::fromUtf8(spec.hint));
+    QList<QKeySequence> keys;
+    for (const int key : spec.keys)
+      if (key != 0) keys << QKeySequence(key);
+    action->setShortcuts(keys);
+    action->setEnabled(spec.enabledAtStart);
+    connect(action, &QAction::triggered, this, spec.handler);
+    addAction(action);
+    commands_[static_cast<int>(spec.id)] = action;
+  }
+}
+
+void MainWindow::BuildMenu() {
+  viewMenu_ = menuBar()->addMenu(QStringLiteral("Вид"));
+  for (const Command command : {Command::ScaleOne, Command::ScaleTwo, Command::Centre, Command::Reload})
+    viewMenu_->addAction(&CommandAction(command));
+  settingsItem_ = menuBar()->addAction(QStringLiteral("Настройки"));
+  connect(settingsItem_, &QAction::triggered, this, &MainWindow::OpenSettings);
+  aboutItem_ = menuBar()->addAction(QStringLiteral("О программе"));
+  connect(aboutItem_, &QAction::triggered, this, &MainWindow::ShowAbout);
+}
+
+void MainWindow::BuildToolbar() {
+  toolbar_ = new QToolBar(client_);
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setAutoFillBackground(true);
+  toolbar_->setIconSize(QSize(16, 16));
+  toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  const QStyle* look = style();
+  CommandAction(Command::Open).setIcon(ThemeIcon("document-open", QStyle::SP_DirOpenIcon, look));
+  CommandAction(Command::Previous).setIcon(ThemeIcon("go-previous", QStyle::SP_ArrowBack, look));
+  CommandAction(Command::Next).setIcon(ThemeIcon("go-next", QStyle::SP_ArrowForward, look));
+  for (const Command command : {Command::Open, Command::Previous, Command::Next})
+    toolbar_->addAction(&CommandAction(command));
+}
+
+void MainWindow::CentreOnPointerMonitor() {
+  const QScreen* monitor = QGuiApplication::screenAt(QCursor::pos());
+  if (monitor == nullptr) monitor = QGuiApplication::primaryScreen();
+  if (monitor == nullptr) return;
+  const QRect area = monitor->geometry();
+  move(area.left() + CentredEdge(area.width(), placement_.Width()),
+       area.top() + CentredEdge(area.height(), placement_.Height()));
+}
+
+QWidget& MainWindow::Client() const { return *client_; }
+
+QString MainWindow::StatusText() const { return statusLabel_->text(); }
+
+void MainWindow::StartMainWindow() {
+  LoadConfiguration(settings_, configurationFile_, placement_);
+  // The stored height is the outer height less the allowance; a restored window gets it
+  // back, so that it opens as large as it was closed.
+  const bool geometryRestored =
+      (settings_.UseFrozenGeometry == 1 || settings_.SaveGeometryOnClose == 1) &&
+      settings_.WindowHeight >= 20;
+  if (geometryRestored) placement_.SetHeight(placement_.Height() + HeightAllowance);
+
+  dialogFileName_ = settings_.RecentFile;
+  state_.CurrentDirectory = settings_.RecentDirectory;
+  state_.CurrentFileName = settings_.RecentFile;
+  // A file named on the command line is what the desktop asked to open: it takes the
+  // place of the recent file or the recent directory's pick.
+  if (!(IsExistingFile(commandLineFile_) && AcceptDroppedFiles({commandLineFile_})))
+    ChooseStartupImage();
+  StartTimers();
+}
+
+void MainWindow::ChooseStartupImage() {
+  if (settings_.OpenFromRecentDirectory == 1) {
+    state_.FileList = ListImageFiles(state_.CurrentDirectory);
+    const std::vector<FileEntry>& list = *state_.FileList;
+    const std::int32_t pick = StartupIndex(list.size(), settings_, random_);
+    if (!list.empty()) state_.CurrentFileName = JoinPath(state_.CurrentDirectory, list[pick].Name);
+    if (IsExistingFile(state_.CurrentFileName)) OpenCurrentFile();
+    // The directory was read just now; placing the pick in that list is the refresh.
+    PlaceCurrentInList(state_);
+    CommandAction(Command::Previous).setEnabled(true);
+    CommandAction(Command::Next).setEnabled(true);
+    ShowPositionInTitle();
+  } else if (settings_.OpenRecentFile == 1) {
+    if (IsExistingFile(state_.CurrentFileName)) OpenCurrentFile();
+    state_.CurrentDirectory = PathPartOf(state_.CurrentFileName);
+    RefreshAndShowPosition();
+  }
+}
+
+void MainWindow::StartTimers() {
+  if (settings_.SlideShow == 1) {
+    ClampSlideInterval(settings_);
+    slideTimer_.setInterval(settings_.SlideInterval * 1000);
+    slideTimer_.start();
+  }
+  if (settings_.AutoRefresh == 1) {
+    ClampRefreshInterval(settings_);
+    refreshTimer_.setInterval(settings_.RefreshInterval * 1000);
+    refreshTimer_.start();
+  }
+}
+
+void MainWindow::OpenCurrentFile() {
+  const OpenOutcome outcome = OpenImageFile(screen_, state_.CurrentFileName);
+  if (outcome.Failure)
+    std::cerr << "kadris: " << state_.CurrentFileName << ": " << *outcome.Failure << std::endl;
+  pictureBox_->SetPicture(PictureImage(screen_));
+}
+
+void MainWindow::DrawPicture() { client_->update(); }
+
+void MainWindow::ShowPositionInTitle() {
+  if (const std::optional<QString> title = WindowTitle(state_)) setWindowTitle(*title);
+}
+
+void MainWindow::RefreshAndShowPosition() {
+  RefreshFileList(state_);
+  CommandAction(Command::Previous).setEnabled(true);
+  CommandAction(Command::Next).setEnabled(true);
+  ShowPositionInTitle();
+}
+
+void MainWindow::Step(int direction) {
+  switch (StepBy(state_, direction)) {
+    case StepOutcome::Nothing:
+      return;
+    case StepOutcome::OpenFile:
+      OpenCurrentFile();
+      ShowPositionInTitle();
+      break;
+    case StepOutcome::FileGone:
+      RefreshAndShowPosition();
+      break;
+  }
+  DrawPicture();
+}
+
+void MainWindow::ShowNext() { Step(+1); }
+void MainWindow::ShowPrevious() { Step(-1); }
+
+bool MainWindow::HandleKeyDown(int key) {
+  if (!CommandAction(Command::Next).isEnabled()) return false;
+  switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+      ShowNext();
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Backspace:
+      ShowPrevious();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWindow::OpenAndList(const std::string& fileName) {
+  state_.CurrentFileName = fileName;
+  OpenCurrentFile();
+  state_.CurrentDirectory = PathPartOf(fileName);
+  RefreshAndShowPosition();
+  DrawPicture();
+}
+
+void MainWindow::OpenFromDialog() {
+  const std::optional<std::string> chosen = chooseFile_(dialogFileName_);
+  if (!chosen) return;
+  OpenAndList(*chosen);
+  dialogFileName_.clear();
+}
+
+bool MainWindow::AcceptDroppedFiles(const std::vector<std::string>& fileNames) {
+  const std::optional<std::string> accepted = FirstAcceptedDrop(fileNames);
+  if (!accepted) return false;
+  OpenAndList(*accepted);
+  return true;
+}
+
+void MainWindow::SlideStep() {
+  if (!HasCurrentEntry(state_)) return;
+  if (settings_.RandomSlides == 1) state_.CurrentIndex = RandomChoice(state_.FileList->size(), random_);
+  ShowNext();
+}
+
+void MainWindow::RefreshStep() {
+  // Before anything has been listed there is no directory the user is looking at.
+  if (!state_.FileList) return;
+  RefreshAndShowPosition();
+}
+
+void MainWindow::ReloadSettings() {
+  LoadConfiguration(settings_, configurationFile_, placement_);
+  placement_.SetHeight(placement_.Height() + HeightAllowance);
+}
+
+void MainWindow::SetScaleOne() {
+  placement_.SetWidth(ScaleOneWidth);
+  placement_.SetHeight(ScaleOneHeight);
+  CentreWindow();
+}
+
+void MainWindow::SetScaleTwo() {
+  const bool shown = isVisible();
+  if (shown) hide();
+  placement_.SetWidth(ScaleTwoWidth);
+  placement_.SetHeight(ScaleTwoHeight);
+  CentreWindow();
+  if (shown) show();
+}
+
+void MainWindow::CentreWindow() {
+  placement_.SetTop(CentredEdge(placement_.ScreenHeight(), placement_.Height()));
+  placement_.SetLeft(CentredEdge(placement_.ScreenWidth(), placement_.Width()));
+}
+
+void MainWindow::OpenSettings() {
+#ifdef KADRIS_HAS_SETTINGS_DIALOG
+  SettingsDialogContext context{settings_, configurationFile_, placement_, slideTimer_,
+                                refreshTimer_};
+  OpenSettingsDialog(this, context);
+#endif
+}
+
+void MainWindow::ShowAbout() { MakeAboutBox(this)->exec(); }
+
+void MainWindow::LayoutPictureBox() {
+  const QSize client = client_->size();
+  toolbar_->setGeometry(0, 0, client.width(), toolbar_->sizeHint().height());
+  const Bounds bounds = PictureBoxBounds(client.width(), client.height());
+  pictureBox_->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+  statusLabel_->setText(PictureSizeText(pictureBox_->width(), pictureBox_->height()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    closed_ = true;
+    slideTimer_.stop();
+    refreshTimer_.stop();
+    state_.FileList.reset();
+    SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName,
+                      state_.CurrentDirectory, placement_);
+  }
+  event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The stepping keys belong to the window wherever its focus is, a toolbar button
+  // included (which would otherwise take Space as a click).
+  if (event->type() == QEvent::KeyPress) {
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (widget != nullptr && widget->window() == this &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && HandleKeyDown(key->key()))
+      return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) {
+      event->acceptProposedAction();
+      return;
+    }
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  std::vector<std::string> names;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) names.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  event->acceptProposedAction();
+  AcceptDroppedFiles(names);
+}
+
+std::unique_ptr<MainWindow> BuildMainWindow(const MainWindowOptions& options) {
+  auto window = std::make_unique<MainWindow>(options);
+  window->StartMainWindow();
+  return window;
+}
+
+}  // namespace kadris

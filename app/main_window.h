@@ -1,0 +1,130 @@
+#pragma once
+// The viewer's one window: menu, toolbar, picture, status bar, the seven commands and the
+// two timers. It turns events into calls of the plain functions beside it.
+
+#include <QAction>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "configuration.h"
+#include "file_state.h"
+#include "frame_placement.h"
+#include "open_dialog.h"
+#include "screen.h"
+
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace kadris {
+
+class ClientArea;
+class PictureBox;
+
+// The commands in the order they are made.
+enum class Command { ScaleOne, Open, ScaleTwo, Centre, Reload, Previous, Next };
+inline constexpr int CommandCount = 7;
+
+struct MainWindowOptions {
+  std::filesystem::path configurationFile;  // "Кадрис.кфг" where this run keeps it
+  std::uint32_t randomSeed = 0;             // the random source, seeded once
+  FileChooser chooseFile;                   // empty: the open dialog
+  std::string commandLineFile;              // the first argument, if any
+};
+
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(const MainWindowOptions& options);
+  ~MainWindow() override;
+
+  // The start-up sequence; runs once, before the window is first shown.
+  void StartMainWindow();
+
+  // Handlers.
+  void ShowNext();
+  void ShowPrevious();
+  bool HandleKeyDown(int key);  // whether the key was used
+  void OpenFromDialog();
+  bool AcceptDroppedFiles(const std::vector<std::string>& fileNames);  // whether one opened
+  void SlideStep();
+  void RefreshStep();
+  void ReloadSettings();
+  void SetScaleOne();
+  void SetScaleTwo();
+  void CentreWindow();
+  void OpenSettings();
+  void ShowAbout();
+
+  // What the handlers work on, for the program's tests.
+  QAction& CommandAction(Command command) { return *commands_[static_cast<int>(command)]; }
+  const FileState& State() const { return state_; }
+  const Screen& ShownScreen() const { return screen_; }
+  const Settings& CurrentSettings() const { return settings_; }
+  const WindowPlacement& Placement() const { return placement_; }
+  const PictureBox& Picture() const { return *pictureBox_; }
+  QWidget& Client() const;
+  QString StatusText() const;
+  QMenu& ToolbarContextMenu() const { return *contextMenu_; }
+  QToolBar& Toolbar() const { return *toolbar_; }
+  QMenu& ViewMenu() const { return *viewMenu_; }
+  QAction& SettingsItem() const { return *settingsItem_; }
+  QAction& AboutItem() const { return *aboutItem_; }
+  QTimer& SlideTimer() { return slideTimer_; }
+  QTimer& RefreshTimer() { return refreshTimer_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void BuildToolbar();
+  void BuildCommands();
+  void CentreOnPointerMonitor();
+  void LayoutPictureBox();
+  void DrawPicture();
+  void OpenCurrentFile();
+  void OpenAndList(const std::string& fileName);
+  void RefreshAndShowPosition();
+  void ShowPositionInTitle();
+  void Step(int direction);
+  void ChooseStartupImage();
+  void StartTimers();
+
+  std::filesystem::path configurationFile_;
+  std::mt19937 random_;
+  FileChooser chooseFile_;
+  std::string commandLineFile_;
+  std::string dialogFileName_;
+
+  Screen screen_;
+  Settings settings_;
+  FileState state_;
+  FramePlacement placement_{*this};
+
+  QMenu* viewMenu_ = nullptr;
+  QAction* settingsItem_ = nullptr;
+  QAction* aboutItem_ = nullptr;
+  QMenu* contextMenu_ = nullptr;
+  std::array<QAction*, CommandCount> commands_{};
+  QTimer refreshTimer_;
+  QTimer slideTimer_;
+  ClientArea* client_ = nullptr;
+  PictureBox* pictureBox_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  bool closed_ = false;
+};
+
+// Builds the window and runs its start-up: the program's whole construction.
+std::unique_ptr<MainWindow> BuildMainWindow(const MainWindowOptions& options);
+
+}  // namespace kadris

@@ -1,0 +1,53 @@
+#include "navigation.h"
+
+#include <QFile>
+#include <algorithm>
+
+#include "file_list.h"
+
+namespace kadris {
+
+bool HasCurrentEntry(const FileState& state) {
+  return state.FileList && state.CurrentIndex >= 0 &&
+         static_cast<std::size_t>(state.CurrentIndex) < state.FileList->size();
+}
+
+void RefreshFileList(FileState& state) {
+  state.FileList = ListImageFiles(state.CurrentDirectory);
+  PlaceCurrentInList(state);
+}
+
+void PlaceCurrentInList(FileState& state) {
+  if (!state.FileList) return;
+  const std::vector<FileEntry>& list = *state.FileList;
+  const std::string name = NamePartOf(state.CurrentFileName);
+  const auto found = std::find_if(list.begin(), list.end(),
+                                  [&](const FileEntry& entry) { return entry.Name == name; });
+  if (found != list.end()) state.CurrentIndex = static_cast<std::int32_t>(found - list.begin());
+  state.FileCountText = std::to_string(list.size());
+  if (HasCurrentEntry(state))
+    state.CurrentFileName = JoinPath(state.CurrentDirectory, list[state.CurrentIndex].Name);
+}
+
+std::optional<QString> WindowTitle(const FileState& state) {
+  if (!HasCurrentEntry(state)) return std::nullopt;
+  return QStringLiteral("Кадрис : %1/%2  %3")
+      .arg(state.CurrentIndex + 1)
+      .arg(QString::fromStdString(state.FileCountText),
+           QFile::decodeName((*state.FileList)[state.CurrentIndex].Name.c_str()));
+}
+
+StepOutcome StepBy(FileState& state, int direction) {
+  if (!HasCurrentEntry(state)) return StepOutcome::Nothing;
+  const auto count = static_cast<std::int32_t>(state.FileList->size());
+  std::int32_t index = state.CurrentIndex + direction;
+  if (index > count - 1) index -= count;
+  if (index < 0) index += count;
+  state.CurrentIndex = index;
+  const std::string path = JoinPath(state.CurrentDirectory, (*state.FileList)[index].Name);
+  if (!IsExistingFile(path)) return StepOutcome::FileGone;
+  state.CurrentFileName = path;
+  return StepOutcome::OpenFile;
+}
+
+}  // namespace kadris

@@ -1,0 +1,19 @@
+#pragma once
+// The open dialog: one existing image file.
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kadris {
+
+// Asks for one existing file, starting from `initialName` (nothing when empty); the chosen
+// file's full name, or nothing when the user cancelled.
+using FileChooser = std::function<std::optional<std::string>(const std::string& initialName)>;
+
+// A chooser over a file dialog owned by `parent`, built on first use and kept, so that it
+// remembers the directory it was last in.
+FileChooser MakeOpenDialog(QWidget* parent);
+
+}  // namespace kadris

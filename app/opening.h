@@ -1,0 +1,36 @@
+#pragma once
+// Which dropped files are accepted, and which image the start-up picks.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kadris {
+
+struct Settings;
+
+// The upper-cased extensions a dropped file may have. .HGR and .HRG are both taken: the
+// first is what the file list's neighbours call it, the second what the mask lists.
+inline constexpr std::array<std::string_view, 19> DropExtensions = {
+    ".MG1", ".MG2", ".MG4", ".MG8", ".MGS", ".IMG", ".ATR", ".RGB", ".3",   ".MLT",
+    ".IFL", ".SS4", ".SCR", ".SCS4", ".MC", ".MCX", ".GSC", ".HGR", ".HRG"};
+
+// Whether the whole extension of `fileName`, upper-cased, is one of DropExtensions.
+bool AcceptsDrop(std::string_view fileName);
+
+// Of several files dropped at once, the first that is accepted.
+std::optional<std::string> FirstAcceptedDrop(const std::vector<std::string>& fileNames);
+
+// A position among `count` entries, uniform over all of them; 0 when there are none.
+std::int32_t RandomChoice(std::size_t count, std::mt19937& random);
+
+// The entry the start-up opens from the recent directory's list of `count` entries: for a
+// slide show the last (its first step wraps to the first) or a random one; otherwise the
+// first or a random one.
+std::int32_t StartupIndex(std::size_t count, const Settings& settings, std::mt19937& random);
+
+}  // namespace kadris
