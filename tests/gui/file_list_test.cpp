@@ -1,0 +1,195 @@
+// The plain functions behind the window: listing, sorting, stepping, layout, drops.
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <filesystem>
+
+#include "file_list.h"
+#include "image_file_mask.h"
+#include "layout.h"
+#include "navigation.h"
+#include "opening.h"
+#include "temp_dir.h"
+
+namespace kadris {
+namespace {
+
+using testing::TempDir;
+
+std::vector<std::string> Names(const std::vector<FileEntry>& entries) {
+  std::vector<std::string> names;
+  for (const FileEntry& entry : entries) names.push_back(entry.Name);
+  return names;
+}
+
+TEST(ImageFileMask, MatchesItsPatternsWhateverTheLetterCase) {
+  const struct {
+    const char* name;
+    bool listed;
+  } cases[] = {
+      {"PIC.SCR", true},  {"pic.scr", true},   {"Пейзаж.Scr", true}, {"X.MG1", true},
+      {"X.MG3", true},    {"X.MGS", true},     {"X.MGX", true},      {"X.MG", false},
+      {"X.MG12", false},  {"X.MC", true},      {"X.MCX", true},      {"X.SCS4", true},
+      {"X.3", true},      {"X.HRG", true},     {"X.HGR", false},     {"PIC.SCR.BAK", false},
+      {"SCR", false},     {".scr", true},      {"X.TXT", false},     {"X.ss4", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MatchesImageFileMask(QString::fromUtf8(c.name).toLower()), c.listed) << c.name;
+}
+
+TEST(ImageFileMask, DialogFilterShowsTheMaskAndMatchesEitherCase) {
+  const QString filter = DialogNameFilter();
+  EXPECT_TRUE(filter.startsWith(QString::fromLatin1(ImageFileMask) + " ("));
+  EXPECT_TRUE(filter.contains("*.[sS][cC][rR]"));
+  EXPECT_TRUE(filter.contains("*.[mM][gG]?"));
+  EXPECT_TRUE(filter.contains("*.3"));
+}
+
+TEST(ListImageFiles, ListsMatchingEntriesSubdirectoriesFirstInLocaleOrder) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  TempDir dir;
+  for (const char* name : {"b.scr", "A.SCR", "_c.scr", "1.scr", "a.scr", "note.txt", "x.scr.bak"})
+    dir.WriteText(name, "");
+  std::filesystem::create_directory(dir.Path() / "GAMES.SCR");
+  std::filesystem::create_directory(dir.Path() / "plain");
+  const std::vector<FileEntry> entries = ListImageFiles(dir.Path().string() + "/");
+  // Punctuation and digits sort where the collation puts them, not by byte value; names
+  // equal letter case aside are ordered with their case, lower case first.
+  EXPECT_EQ(Names(entries), (std::vector<std::string>{"GAMES.SCR", "_c.scr", "1.scr", "a.scr",
+                                                       "A.SCR", "b.scr"}));
+  EXPECT_TRUE(entries[0].IsDirectory);
+  EXPECT_FALSE(entries[1].IsDirectory);
+  QLocale::setDefault(QLocale::system());
+}
+
+TEST(ListImageFiles, AMissingOrUnnamedDirectoryGivesAnEmptyList) {
+  EXPECT_TRUE(ListImageFiles("/nonexistent-kadris-dir/").empty());
+  EXPECT_TRUE(ListImageFiles("").empty());
+}
+
+TEST(Paths, SplitAtTheLastSlashOnly) {
+  EXPECT_EQ(PathPartOf("/a/b\\c:d.scr"), "/a/");
+  EXPECT_EQ(NamePartOf("/a/b\\c:d.scr"), "b\\c:d.scr");
+  EXPECT_EQ(PathPartOf("plain.scr"), "");
+  EXPECT_EQ(NamePartOf("plain.scr"), "plain.scr");
+  EXPECT_EQ(JoinPath("/a", "x"), "/a/x");
+  EXPECT_EQ(JoinPath("/a/", "x"), "/a/x");
+}
+
+FileState StateOf(std::vector<std::string> names, std::int32_t index) {
+  FileState state;
+  state.CurrentDirectory = "/pictures/";
+  state.FileList.emplace();
+  for (std::string& name : names) state.FileList->push_back({std::move(name), false});
+  state.CurrentIndex = index;
+  state.FileCountText = std::to_string(state.FileList->size());
+  return state;
+}
+
+TEST(WindowTitle, ShowsPositionCountAndName) {
+  std::vector<std::string> names(17, "X.SCR");
+  names[2] = "PIC.SCR";
+  EXPECT_EQ(WindowTitle(StateOf(names, 2)), QStringLiteral("Кадрис : 3/17  PIC.SCR"));
+  EXPECT_EQ(WindowTitle(StateOf({}, 0)), std::nullopt);
+  EXPECT_EQ(WindowTitle(FileState{}), std::nullopt);
+}
+
+// With no entry at the current position (no list, an empty one, an index past its end)
+// a step changes nothing and reads nothing out of range.
+TEST(StepBy, WithoutACurrentEntryChangesNothing) {
+  const struct {
+    std::vector<std::string> names;
+    std::int32_t index;
+  } cases[] = {{{}, 0}, {{"A.SCR", "B.SCR"}, 2}, {{"A.SCR"}, 7}, {{"A.SCR"}, -1}};
+  for (const auto& c : cases) {
+    for (const int direction : {+1, -1}) {
+      FileState state = StateOf(c.names, c.index);
+      state.CurrentFileName = "/pictures/kept.scr";
+      EXPECT_EQ(StepBy(state, direction), StepOutcome::Nothing);
+      EXPECT_EQ(state.CurrentIndex, c.index);
+      EXPECT_EQ(state.CurrentFileName, "/pictures/kept.scr");
+    }
+  }
+  FileState absent;
+  EXPECT_EQ(StepBy(absent, +1), StepOutcome::Nothing);
+}
+
+TEST(RefreshFileList, KeepsTheNameWhenTheIndexFallsPastTheShrunkList) {
+  TempDir dir;
+  dir.WriteText("A.SCR", "");
+  FileState state = StateOf({"A.SCR", "B.SCR", "C.SCR"}, 2);
+  state.CurrentDirectory = dir.Path().string() + "/";
+  state.CurrentFileName = state.CurrentDirectory + "C.SCR";
+  RefreshFileList(state);
+  EXPECT_EQ(state.FileList->size(), 1u);
+  EXPECT_EQ(state.FileCountText, "1");
+  EXPECT_EQ(state.CurrentIndex, 2);
+  EXPECT_EQ(state.CurrentFileName, state.CurrentDirectory + "C.SCR");
+  EXPECT_EQ(WindowTitle(state), std::nullopt);
+}
+
+struct LayoutCase {
+  int clientWidth, clientHeight;
+  Bounds expected;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+  *out << c.clientWidth << "x" << c.clientHeight;
+}
+
+class PictureBoxLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(PictureBoxLayout, FollowsTheClientArea) {
+  const LayoutCase& c = GetParam();
+  EXPECT_EQ(PictureBoxBounds(c.clientWidth, c.clientHeight), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PictureBoxLayout,
+                         ::testing::Values(LayoutCase{286, 273, {15, 48, 256, 211}},
+                                           LayoutCase{288, 272, {16, 48, 257, 210}},
+                                           LayoutCase{578, 500, {32, 62, 514, 410}},
+                                           LayoutCase{2, 20, {0, 33, 3, 0}}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.clientWidth) + "x" +
+                                  std::to_string(info.param.clientHeight);
+                         });
+
+TEST(PictureSizeText, NamesWidthAndHeight) {
+  EXPECT_EQ(PictureSizeText(256, 211), QStringLiteral("Экран: Ширина=256, Высота=211"));
+}
+
+TEST(Drops, AcceptTheWholeExtensionWhateverItsCase) {
+  const struct {
+    const char* name;
+    bool accepted;
+  } cases[] = {{"/d/PIC.scr", true},  {"/d/PIC.TXT", false}, {"/d/PIC.SCS4", true},
+               {"/d/PIC.SCRX", false}, {"/d/PIC.HGR", true},  {"/d/PIC.HRG", true},
+               {"/d/PIC", false},      {"/d/x.scr/PIC", false}};
+  for (const auto& c : cases) EXPECT_EQ(AcceptsDrop(c.name), c.accepted) << c.name;
+}
+
+TEST(Drops, SeveralFilesOpenTheFirstAccepted) {
+  EXPECT_EQ(FirstAcceptedDrop({"/d/a.txt", "/d/b.scr", "/d/c.atr"}), "/d/b.scr");
+  EXPECT_EQ(FirstAcceptedDrop({"/d/a.txt", "/d/b.doc"}), std::nullopt);
+  EXPECT_EQ(FirstAcceptedDrop({}), std::nullopt);
+}
+
+TEST(RandomChoice, CoversEveryEntryIncludingTheLast) {
+  std::mt19937 random(7);
+  for (const std::size_t count : {std::size_t{2}, std::size_t{10}}) {
+    std::vector<int> seen(count, 0);
+    for (int i = 0; i < 2000; ++i) {
+      const std::int32_t k = RandomChoice(count, random);
+      ASSERT_GE(k, 0);
+      ASSERT_LT(static_cast<std::size_t>(k), count);
+      ++seen[static_cast<std::size_t>(k)];
+    }
+    for (const int hits : seen) EXPECT_GT(hits, 2000 / static_cast<int>(count) / 2);
+  }
+  EXPECT_EQ(RandomChoice(1, random), 0);
+  EXPECT_EQ(RandomChoice(0, random), 0);
+}
+
+}  // namespace
+}  // namespace kadris

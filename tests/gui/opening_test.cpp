@@ -1,0 +1,184 @@
+// Files reaching the viewer: the open dialog, drops, the command line and the start-up.
+
+#include <sys/stat.h>
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <filesystem>
+
+#include "opening.h"
+#include "viewer_fixture.h"
+
+namespace kadris::testing {
+namespace {
+
+using OpeningTest = ViewerTest;
+
+TEST_F(OpeningTest, DialogStartsAtTheRecentFileAndIsEmptiedAfterAnOpen) {
+  WriteScr("A.SCR");
+  WriteScr("B.SCR");
+  WriteConfiguration({{"Недавний файл", Dir() + "A.SCR"}});
+  MainWindow& w = Build();
+  dialogAnswers = {std::nullopt, Dir() + "B.SCR", std::nullopt};
+  w.OpenFromDialog();
+  EXPECT_EQ(Title(), "Кадрис");
+  w.OpenFromDialog();
+  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
+  EXPECT_EQ(w.State().CurrentDirectory, Dir());
+  w.OpenFromDialog();
+  EXPECT_EQ(dialogInitialNames,
+            (std::vector<std::string>{Dir() + "A.SCR", Dir() + "A.SCR", std::string()}));
+}
+
+// A name typed in another letter case is not found in the list: the position stays.
+TEST_F(OpeningTest, ANameInAnotherLetterCaseKeepsThePosition) {
+  WriteScr("A.SCR");
+  WriteScr("B.SCR");
+  MainWindow& w = Build();
+  w.AcceptDroppedFiles({Dir() + "B.SCR"});
+  dialogAnswers = {Dir() + "a.scr"};
+  w.OpenFromDialog();
+  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
+  EXPECT_EQ(w.State().CurrentFileName, Dir() + "B.SCR");
+}
+
+void Drop(MainWindow& w, const std::vector<std::string>& paths) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const std::string& path : paths) urls << QUrl::fromLocalFile(QString::fromStdString(path));
+  data.setUrls(urls);
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &drop);
+}
+
+TEST_F(OpeningTest, DropsOpenTheFirstAcceptedFile) {
+  const struct {
+    std::vector<std::string> dropped;
+    const char* title;
+  } cases[] = {
+      {{"PIC.scr"}, "Кадрис : 2/3  PIC.scr"},
+      {{"NOTE.TXT"}, "Кадрис"},
+      {{"WIDE.HRG"}, "Кадрис : 3/3  WIDE.HRG"},
+      {{"NOTE.TXT", "PIC.scr", "WIDE.HRG"}, "Кадрис : 2/3  PIC.scr"},
+  };
+  WriteScr("PIC.scr");
+  WriteScr("WIDE.HRG");
+  WriteScr("GIGA.GSC");
+  dir.WriteText("NOTE.TXT", "text");
+  for (const auto& c : cases) {
+    MainWindow& w = Build();
+    std::vector<std::string> paths;
+    for (const std::string& name : c.dropped) paths.push_back(Dir() + name);
+    Drop(w, paths);
+    EXPECT_EQ(Title(), QString::fromUtf8(c.title));
+  }
+}
+
+TEST_F(OpeningTest, AFileThatCannotBeReadShowsBlackAndIsReportedOnce) {
+  WriteScr("A.SCR", 0x3F);
+  ASSERT_EQ(::mkfifo((dir / "PIPE.SCR").c_str(), 0600), 0);
+  MainWindow& w = Build();
+  w.AcceptDroppedFiles({Dir() + "A.SCR"});
+  ::testing::internal::CaptureStderr();
+  w.AcceptDroppedFiles({Dir() + "PIPE.SCR"});
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1);
+  EXPECT_NE(errors.find(Dir() + "PIPE.SCR"), std::string::npos);
+  EXPECT_EQ(w.Picture().Picture().pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(Title(), "Кадрис : 2/2  PIPE.SCR");
+}
+
+TEST_F(OpeningTest, CommandLineFileOpensInPlaceOfTheRecentFile) {
+  WriteScr("A.SCR");
+  WriteScr("B.SCR");
+  WriteConfiguration({{"Запуск недавнего файла", "1"}, {"Недавний файл", Dir() + "A.SCR"}});
+  Build(1, Dir() + "B.SCR");
+  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
+}
+
+TEST_F(OpeningTest, RecentFileOpensAtStartUp) {
+  WriteScr("A.SCR", 0x38);
+  WriteScr("B.SCR");
+  WriteConfiguration({{"Запуск недавнего файла", "1"}, {"Недавний файл", Dir() + "B.SCR"}});
+  MainWindow& w = Build();
+  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
+  EXPECT_EQ(w.State().CurrentDirectory, Dir());
+  EXPECT_NE(w.Picture().Picture().pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST_F(OpeningTest, AGoneRecentFileListsItsDirectoryAndShowsBlack) {
+  WriteScr("A.SCR", 0x38);
+  WriteConfiguration({{"Запуск недавнего файла", "1"}, {"Недавний файл", Dir() + "GONE.SCR"}});
+  MainWindow& w = Build();
+  EXPECT_EQ(Title(), "Кадрис : 1/1  A.SCR");
+  EXPECT_EQ(w.State().CurrentFileName, Dir() + "A.SCR");
+  EXPECT_EQ(w.Picture().Picture().pixel(0, 0), qRgb(0, 0, 0));
+}
+
+struct RecentDirectoryCase {
+  const char* slideShow;
+  const char* randomSlides;
+  const char* randomFromDirectory;
+  bool random;
+  std::int32_t fixedPick;
+};
+
+void PrintTo(const RecentDirectoryCase& c, std::ostream* out) {
+  *out << "slides " << c.slideShow << ", random slides " << c.randomSlides << ", random pick "
+       << c.randomFromDirectory;
+}
+
+class StartUpFromRecentDirectory : public ViewerTest,
+                                   public ::testing::WithParamInterface<RecentDirectoryCase> {};
+
+TEST_P(StartUpFromRecentDirectory, PicksTheEntryItsSettingsAskFor) {
+  const RecentDirectoryCase& c = GetParam();
+  const std::vector<std::string> names = {"A.SCR", "B.SCR", "C.SCR", "D.SCR"};
+  for (const std::string& name : names) WriteScr(name);
+  WriteConfiguration({{"Файлы из недавней директории", "1"},
+                      {"Запуск недавнего файла", "1"},
+                      {"Недавняя директория", Dir()},
+                      {"Показ слайдов", c.slideShow},
+                      {"Случайные слайды", c.randomSlides},
+                      {"Случайное открытие из недавней директории", c.randomFromDirectory}});
+  for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    std::mt19937 expectedRandom(seed);
+    const std::int32_t pick = c.random ? RandomChoice(names.size(), expectedRandom) : c.fixedPick;
+    MainWindow& w = Build(seed);
+    EXPECT_EQ(w.State().CurrentIndex, pick);
+    EXPECT_EQ(Title(), QStringLiteral("Кадрис : %1/4  %2")
+                           .arg(pick + 1)
+                           .arg(QString::fromStdString(names[static_cast<std::size_t>(pick)])));
+    w.SlideTimer().stop();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StartUpFromRecentDirectory,
+                         ::testing::Values(RecentDirectoryCase{"0", "0", "0", false, 0},
+                                           RecentDirectoryCase{"1", "0", "1", false, 3},
+                                           RecentDirectoryCase{"0", "1", "1", true, 0},
+                                           RecentDirectoryCase{"1", "1", "0", true, 0}),
+                         [](const auto& info) {
+                           return std::string(info.param.slideShow[0] == '1' ? "Slides" : "NoSlides") +
+                                  (info.param.random ? "Random" : "Fixed");
+                         });
+
+TEST_F(OpeningTest, AMissingRecentDirectoryStartsWithNothing) {
+  WriteConfiguration({{"Файлы из недавней директории", "1"},
+                      {"Недавняя директория", Dir() + "gone/"},
+                      {"Показ слайдов", "1"}});
+  MainWindow& w = Build();
+  EXPECT_EQ(Title(), "Кадрис");
+  EXPECT_TRUE(w.State().FileList->empty());
+  w.SlideStep();
+  w.RefreshStep();
+  w.ShowNext();
+  EXPECT_EQ(Title(), "Кадрис");
+}
+
+}  // namespace
+}  // namespace kadris::testing

@@ -1,0 +1,78 @@
+// The slide show and the automatic refresh, with intervals short enough for a test.
+
+#include <QTest>
+#include <set>
+
+#include "viewer_fixture.h"
+
+namespace kadris::testing {
+namespace {
+
+using TimersTest = ViewerTest;
+
+TEST_F(TimersTest, StartedBySettingsWithClampedIntervals) {
+  WriteConfiguration({{"Показ слайдов", "1"},
+                      {"Интервал слайдов", "9"},
+                      {"Автообновление пути файлов", "1"},
+                      {"Интервал автообновления пути файлов", "70"}});
+  MainWindow& w = Build();
+  EXPECT_TRUE(w.SlideTimer().isActive());
+  EXPECT_EQ(w.SlideTimer().interval(), 4000);
+  EXPECT_TRUE(w.RefreshTimer().isActive());
+  EXPECT_EQ(w.RefreshTimer().interval(), 50000);
+}
+
+TEST_F(TimersTest, StoppedWhenTheirSettingsAreOff) {
+  MainWindow& w = Build();
+  EXPECT_FALSE(w.SlideTimer().isActive());
+  EXPECT_FALSE(w.RefreshTimer().isActive());
+  EXPECT_EQ(w.SlideTimer().interval(), 1000);
+  EXPECT_EQ(w.RefreshTimer().interval(), 1000);
+}
+
+// The show starts on the last file, so that its first slide is the first file.
+TEST_F(TimersTest, SlideShowRunsThroughTheListAndWraps) {
+  for (const char* name : {"A.SCR", "B.SCR", "C.SCR"}) WriteScr(name);
+  WriteConfiguration({{"Файлы из недавней директории", "1"},
+                      {"Недавняя директория", Dir()},
+                      {"Показ слайдов", "1"}});
+  MainWindow& w = Build();
+  EXPECT_EQ(Title(), "Кадрис : 3/3  C.SCR");
+  w.SlideTimer().setInterval(10);
+  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 1/3  A.SCR"));
+  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 2/3  B.SCR"));
+  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 3/3  C.SCR"));
+}
+
+TEST_F(TimersTest, RandomSlidesReachEveryEntry) {
+  for (const char* name : {"A.SCR", "B.SCR", "C.SCR"}) WriteScr(name);
+  WriteConfiguration({{"Файлы из недавней директории", "1"},
+                      {"Недавняя директория", Dir()},
+                      {"Показ слайдов", "1"},
+                      {"Случайные слайды", "1"}});
+  MainWindow& w = Build(11);
+  w.SlideTimer().stop();
+  std::set<std::int32_t> shown;
+  for (int i = 0; i < 60; ++i) {
+    w.SlideStep();
+    shown.insert(w.State().CurrentIndex);
+  }
+  EXPECT_EQ(shown, (std::set<std::int32_t>{0, 1, 2}));
+}
+
+TEST_F(TimersTest, RefreshNoticesNewFilesAndKeepsThePicture) {
+  WriteScr("A.SCR", 0x0A);
+  WriteConfiguration({{"Запуск недавнего файла", "1"},
+                      {"Недавний файл", Dir() + "A.SCR"},
+                      {"Автообновление пути файлов", "1"}});
+  MainWindow& w = Build();
+  EXPECT_EQ(Title(), "Кадрис : 1/1  A.SCR");
+  const QImage picture = w.Picture().Picture();
+  w.RefreshTimer().setInterval(10);
+  WriteScr("B.SCR", 0x11);
+  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 1/2  A.SCR"));
+  EXPECT_EQ(w.Picture().Picture(), picture);
+}
+
+}  // namespace
+}  // namespace kadris::testing

@@ -1,0 +1,201 @@
+// The window as built: parts, commands, keys, layout, the About box and geometry.
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "about_box.h"
+#include "picture_box.h"
+#include "viewer_fixture.h"
+
+namespace kadris::testing {
+namespace {
+
+using WindowTest = ViewerTest;
+
+TEST_F(WindowTest, FirstRunShowsTheBuiltWindowWithAnEmptyPicture) {
+  MainWindow& w = Build();
+  EXPECT_EQ(Title(), "Кадрис");
+  EXPECT_EQ(w.Client().size(), QSize(286, 273));
+  EXPECT_EQ(w.Picture().geometry(), QRect(15, 48, 256, 211));
+  EXPECT_EQ(w.StatusText(), "Экран: Ширина=256, Высота=211");
+  EXPECT_EQ(w.Picture().Picture().pixel(0, 0), qRgb(0, 0, 0));
+  // The first run writes the configuration file beside the program.
+  EXPECT_NE(ConfigurationText().find("Показ слайдов=0"), std::string::npos);
+}
+
+TEST_F(WindowTest, LaysThePictureOutAsTheClientAreaChanges) {
+  MainWindow& w = Build();
+  w.show();
+  const QSize frame = w.size() - w.Client().size();
+  w.resize(QSize(578, 500) + frame);
+  QTRY_COMPARE(w.Client().size(), QSize(578, 500));
+  EXPECT_EQ(w.Picture().geometry(), QRect(32, 62, 514, 410));
+  EXPECT_EQ(w.StatusText(), "Экран: Ширина=514, Высота=410");
+}
+
+TEST_F(WindowTest, CommandsCarryTheirCaptionsHintsKeysAndEnabling) {
+  MainWindow& w = Build();
+  const struct {
+    Command command;
+    const char* caption;
+    const char* tooltip;
+    const char* key;
+    bool enabled;
+  } cases[] = {
+      {Command::ScaleOne, "Экран х1", nullptr, "1", true},
+      {Command::Open, "Открыть", "Открыть файл(ы)", "O", true},
+      {Command::ScaleTwo, "Экран х2", nullptr, "2", true},
+      {Command::Centre, "Поцентру ", nullptr, "C", true},
+      {Command::Reload, "Обновить из сохранённых настроек", nullptr, "R", true},
+      {Command::Previous, "Предыдущее", "Предыдущее изображение", "", false},
+      {Command::Next, "Следующее", "Следующее изображение", "", false},
+  };
+  for (const auto& c : cases) {
+    const QAction& action = w.CommandAction(c.command);
+    EXPECT_EQ(action.text(), QString::fromUtf8(c.caption));
+    if (c.tooltip) {
+      EXPECT_EQ(action.toolTip(), QString::fromUtf8(c.tooltip));
+    }
+    EXPECT_EQ(action.shortcut().toString(), QString::fromUtf8(c.key));
+    EXPECT_EQ(action.isEnabled(), c.enabled) << c.caption;
+  }
+
+  const QList<QAction*> view = w.ViewMenu().actions();
+  ASSERT_EQ(view.size(), 4);
+  EXPECT_EQ(view[0], &w.CommandAction(Command::ScaleOne));
+  EXPECT_EQ(view[1], &w.CommandAction(Command::ScaleTwo));
+  EXPECT_EQ(view[2], &w.CommandAction(Command::Centre));
+  EXPECT_EQ(view[3], &w.CommandAction(Command::Reload));
+  EXPECT_EQ(w.ViewMenu().title(), "Вид");
+  EXPECT_EQ(w.SettingsItem().text(), "Настройки");
+  EXPECT_EQ(w.AboutItem().text(), "О программе");
+  EXPECT_EQ(w.ToolbarContextMenu().actions(), QList<QAction*>{&w.CommandAction(Command::Open)});
+
+  const QList<QAction*> buttons = w.Toolbar().actions();
+  ASSERT_EQ(buttons.size(), 3);
+  EXPECT_EQ(buttons[0], &w.CommandAction(Command::Open));
+  EXPECT_EQ(buttons[1], &w.CommandAction(Command::Previous));
+  EXPECT_EQ(buttons[2], &w.CommandAction(Command::Next));
+  for (QAction* button : buttons) EXPECT_FALSE(button->icon().isNull());
+  EXPECT_EQ(w.Toolbar().toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+}
+
+// The keys run their commands on the Latin layout and, by the same keys, on the Russian.
+TEST_F(WindowTest, ShortcutKeysRunTheirCommandsOnEitherLayout) {
+  MainWindow& w = Build();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  const struct {
+    int key;
+    Command command;
+  } cases[] = {{Qt::Key_1, Command::ScaleOne}, {Qt::Key_2, Command::ScaleTwo},
+               {Qt::Key_C, Command::Centre},   {0x0421, Command::Centre},
+               {Qt::Key_R, Command::Reload},   {0x041A, Command::Reload},
+               {Qt::Key_O, Command::Open},     {0x0429, Command::Open}};
+  for (const auto& c : cases) {
+    QSignalSpy triggered(&w.CommandAction(c.command), &QAction::triggered);
+    if (!w.isActiveWindow()) {
+      w.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    QTest::sendKeyEvent(QTest::Click, &w, static_cast<Qt::Key>(c.key), QString(QChar(c.key)),
+                        Qt::NoModifier);
+    EXPECT_EQ(triggered.count(), 1) << std::hex << c.key;
+  }
+  EXPECT_EQ(dialogInitialNames.size(), 2u);
+}
+
+TEST_F(WindowTest, ScaleCommandsSizeAndCentreTheWindow) {
+  MainWindow& w = Build();
+  const WindowPlacement& p = w.Placement();
+  w.SetScaleOne();
+  EXPECT_EQ(QSize(p.Width(), p.Height()), QSize(304, 349));
+  EXPECT_EQ(p.Left(), (p.ScreenWidth() - 304) / 2);
+  EXPECT_EQ(p.Top(), (p.ScreenHeight() - 349) / 2);
+  w.SetScaleTwo();
+  EXPECT_EQ(QSize(p.Width(), p.Height()), QSize(594, 569));
+  EXPECT_EQ(p.Top(), (p.ScreenHeight() - 569) / 2);
+}
+
+TEST_F(WindowTest, AboutBoxHasItsCaptionAndSixLines) {
+  const std::unique_ptr<QMessageBox> box = MakeAboutBox(nullptr);
+  EXPECT_EQ(box->windowTitle(), "О порграмме");
+  EXPECT_EQ(box->icon(), QMessageBox::Information);
+  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+  const QStringList lines = box->text().split('\n');
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_TRUE(lines[0].startsWith("Кадрис от "));
+  EXPECT_TRUE(QRegularExpression("^дата обновления: \\d\\d\\.\\d\\d\\.\\d{4} год \\.$")
+                  .match(lines[1])
+                  .hasMatch())
+      << lines[1].toStdString();
+  EXPECT_EQ(lines[2], "Благодарности:");
+}
+
+TEST_F(WindowTest, AboutItemShowsAModalBoxThatReturnsWhenClosed) {
+  MainWindow& w = Build();
+  w.show();
+  QString shownCaption;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    shownCaption = box->windowTitle();
+    box->close();
+  });
+  w.AboutItem().trigger();
+  EXPECT_EQ(shownCaption, "О порграмме");
+}
+
+TEST_F(WindowTest, PictureShowsTheScreenColoursOnTheBorderColour) {
+  // Ink 2 (red) on paper 1 (blue), bitmap bytes 0xF0: four red pixels then four blue.
+  WriteScr("PIC.SCR", 0x0A);
+  WriteConfiguration({{"Запуск недавнего файла", "1"}, {"Недавний файл", Dir() + "PIC.SCR"}});
+  MainWindow& w = Build();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QImage client = w.Client().grab().toImage();
+  const QRect box = w.Picture().geometry();
+  const Rgb red = MixedPaletteEntry(SolidEntry(ColorIndexOf(2, 0)));
+  const Rgb blue = MixedPaletteEntry(SolidEntry(ColorIndexOf(1, 0)));
+  EXPECT_EQ(client.pixel(box.left(), box.top()), qRgb(red.Red, red.Green, red.Blue));
+  EXPECT_EQ(client.pixel(box.left() + 7, box.bottom()), qRgb(blue.Red, blue.Green, blue.Blue));
+  EXPECT_EQ(client.pixel(box.left() - 1, box.top() + 5), qRgb(0, 0, 0));
+  EXPECT_EQ(client.pixel(box.right() + 1, box.bottom() + 1), qRgb(0, 0, 0));
+}
+
+// Closed at outer x, y, w, h with saving on, the window comes back at x, y, w, h, at start
+// and after "Обновить из сохранённых настроек" alike.
+TEST_F(WindowTest, GeometryComesBackAsItWasClosed) {
+  WriteConfiguration({{"Сохранять координаты главного окна", "1"}});
+  {
+    MainWindow& w = Build();
+    w.move(40, 30);
+    w.resize(400, 500);
+    ASSERT_EQ(w.Placement().Height(), 500);
+    w.close();
+  }
+  EXPECT_NE(ConfigurationText().find("Высота=471"), std::string::npos);
+  MainWindow& w = Build();
+  const WindowPlacement& p = w.Placement();
+  EXPECT_EQ(QRect(p.Left(), p.Top(), p.Width(), p.Height()), QRect(40, 30, 400, 500));
+  w.ReloadSettings();
+  EXPECT_EQ(QRect(p.Left(), p.Top(), p.Width(), p.Height()), QRect(40, 30, 400, 500));
+}
+
+TEST_F(WindowTest, ReloadWithoutStoredGeometryCentresAndAddsTheAllowance) {
+  MainWindow& w = Build();
+  const WindowPlacement& p = w.Placement();
+  const int height = p.Height();
+  w.ReloadSettings();
+  EXPECT_EQ(p.Height(), height + 29);
+  EXPECT_EQ(p.Top(), (p.ScreenHeight() - height) / 2 - 15);
+}
+
+}  // namespace
+}  // namespace kadris::testing
