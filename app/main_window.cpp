@@ -110,6 +110,8 @@ MainWindow::MainWindow(const MainWindowOptions& options)
   layout()->activate();
   resize(size() + InitialClientSize - client_->size());
   layout()->activate();
+  // A hidden window hears of no resize; the first layout is made here.
+  LayoutPictureBox();
   CentreOnPointerMonitor();
 }
 
