@@ -44,6 +44,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     std::printf("\n%-28s %12s %12s %8s %s\n", "decoder", "decode ns", "memcpy ns", "ratio", "target <= 8");
     bool allMet = true;
+    int measured = 0;
     for (const Row& row : Rows()) {
       const double decode = nanoseconds_[row.name];
       const double copy = nanoseconds_[MemcpyName(row.outputBytes)];
@@ -52,11 +53,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
         continue;
       }
       const double ratio = decode / copy;
+      ++measured;
       allMet = allMet && ratio <= 8;
       std::printf("%-28s %12.0f %12.0f %8.2f %s\n", row.name.c_str(), decode, copy, ratio,
                   ratio <= 8 ? "met" : "MISSED");
     }
-    std::printf("%s\n", allMet ? "all decoders within 8x memcpy" : "some decoders missed 8x memcpy");
+    if (measured > 0)
+      std::printf("%s\n", allMet ? "every decoder measured is within 8x memcpy" : "some decoders missed 8x memcpy");
   }
 
  private:
