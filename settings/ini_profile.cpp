@@ -76,23 +76,20 @@ IniProfile::IniProfile(std::string_view text) {
   bool newlineKnown = false;
   while (!text.empty()) {
     const std::size_t lf = text.find('\n');
-    Line line;
     if (lf == std::string_view::npos) {
-      line.body = text;
-      text = {};
-    } else {
-      std::string_view body = text.substr(0, lf);
-      line.ending = "\n";
-      if (!body.empty() && body.back() == '\r') {
-        body.remove_suffix(1);
-        line.ending = "\r\n";
-      }
-      line.body = body;
-      text.remove_prefix(lf + 1);
-      if (!newlineKnown) newline_ = line.ending;
-      newlineKnown = true;
+      lines_.push_back(Line{std::string(text), Ending::None});
+      break;
     }
-    lines_.push_back(std::move(line));
+    std::string_view body = text.substr(0, lf);
+    Ending ending = Ending::Lf;
+    if (!body.empty() && body.back() == '\r') {
+      body.remove_suffix(1);
+      ending = Ending::CrLf;
+    }
+    lines_.push_back(Line{std::string(body), ending});
+    text.remove_prefix(lf + 1);
+    if (!newlineKnown) newline_ = ending;
+    newlineKnown = true;
   }
 }
 
@@ -126,18 +123,23 @@ std::optional<std::string_view> IniProfile::Value(std::string_view section,
 }
 
 void IniProfile::Insert(std::size_t at, std::string body) {
-  if (at > 0 && lines_[at - 1].ending.empty()) lines_[at - 1].ending = newline_;
+  if (at > 0 && lines_[at - 1].ending == Ending::None) lines_[at - 1].ending = newline_;
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(body), newline_});
 }
 
 bool IniProfile::Set(std::string_view section, std::string_view key, std::string_view value) {
   if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) return false;
-  std::string keyLine = std::string(key) + "=" + std::string(value);
+  std::string keyLine;
+  keyLine.reserve(key.size() + 1 + value.size());
+  keyLine.append(key).append(1, '=').append(value);
   const auto range = FindSection(section);
   if (!range) {
     // A blank line parts the new section from what comes before, as in files kept by hand.
     if (!lines_.empty() && !IsBlankLine(lines_.back().body)) Insert(lines_.size(), "");
-    Insert(lines_.size(), "[" + std::string(section) + "]");
+    std::string header;
+    header.reserve(section.size() + 2);
+    header.append(1, '[').append(section).append(1, ']');
+    Insert(lines_.size(), std::move(header));
     Insert(lines_.size(), std::move(keyLine));
     return true;
   }
@@ -158,12 +160,13 @@ bool IniProfile::Set(std::string_view section, std::string_view key, std::string
 
 std::string IniProfile::Text() const {
   std::size_t size = 0;
-  for (const Line& line : lines_) size += line.body.size() + line.ending.size();
+  for (const Line& line : lines_) size += line.body.size() + 2;
   std::string text;
   text.reserve(size);
   for (const Line& line : lines_) {
     text += line.body;
-    text += line.ending;
+    if (line.ending == Ending::CrLf) text += '\r';
+    if (line.ending != Ending::None) text += '\n';
   }
   return text;
 }

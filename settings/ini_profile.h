@@ -35,9 +35,10 @@ class IniProfile {
   std::string Text() const;
 
  private:
+  enum class Ending { None, Lf, CrLf };  // None only for a last line that has no end
   struct Line {
-    std::string body;    // without its line end
-    std::string ending;  // "\n", "\r\n", or empty for a last line that has none
+    std::string body;  // without its line end
+    Ending ending;
   };
   struct Range {
     std::size_t begin;
@@ -49,7 +50,7 @@ class IniProfile {
   void Insert(std::size_t at, std::string body);
 
   std::vector<Line> lines_;
-  std::string newline_ = "\n";
+  Ending newline_ = Ending::Lf;
 };
 
 }  // namespace kadris
