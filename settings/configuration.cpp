@@ -94,10 +94,10 @@ std::int32_t LeadingNumber(std::string_view text) {
 
 // A string value as it is read: up to a NUL, which ends a C string, and at most 4095 bytes
 // (one byte is one character in Windows-1251).
-std::optional<std::string_view> StoredText(const IniProfile& profile, const std::string& key) {
+std::optional<std::string> StoredText(const IniProfile& profile, const std::string& key) {
   auto value = profile.Value(Names().section, key);
-  if (!value) return std::nullopt;
-  return value->substr(0, std::min({value->find('\0'), kLongestString, value->size()}));
+  if (value) value->resize(std::min({value->find('\0'), kLongestString, value->size()}));
+  return value;
 }
 
 // One pass over the keys in either direction: in read mode a key's stored value replaces

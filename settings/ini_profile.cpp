@@ -112,14 +112,14 @@ std::optional<std::size_t> IniProfile::FindKey(Range range, std::string_view key
   return std::nullopt;
 }
 
-std::optional<std::string_view> IniProfile::Value(std::string_view section,
-                                                  std::string_view key) const {
+std::optional<std::string> IniProfile::Value(std::string_view section,
+                                             std::string_view key) const {
   const auto range = FindSection(section);
   if (!range) return std::nullopt;
   const auto index = FindKey(*range, key);
   if (!index) return std::nullopt;
   const std::string_view body = lines_[*index].body;
-  return body.substr(ParseKeyLine(body)->valueAt);
+  return std::string(body.substr(ParseKeyLine(body)->valueAt));
 }
 
 void IniProfile::Insert(std::size_t at, std::string body) {

@@ -24,7 +24,7 @@ class IniProfile {
 
   // The value of `key` in `section`: the bytes after the '=' without the blanks that lead
   // them. Trailing blanks are part of the value, since a file name may end with one.
-  std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 
   // Replaces the value in place (the key as spelled in the file is kept), or adds the key at
   // the end of the section, or adds the section at the end of the text. Added lines end as
