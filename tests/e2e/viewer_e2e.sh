@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The viewer in a real X server (Xvfb): it reopens the recent file, shows the picture's
+# exact colours inside the picture box with the border around it, steps on a real Right
+# key press, and records the last file when SIGTERM ends it.
+# Usage: viewer_e2e.sh <path of the built kadris>
+set -euo pipefail
+
+program=$1
+if [[ -z ${KADRIS_E2E_INSIDE_X:-} ]]; then
+  if ! command -v xvfb-run >/dev/null; then
+    echo "SKIP: xvfb-run is not installed"
+    exit 77
+  fi
+  export KADRIS_E2E_INSIDE_X=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+viewer_pid=
+cleanup() {
+  [[ -n $viewer_pid ]] && kill -KILL "$viewer_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Polls `$@` every 0.1 s for at most 10 s.
+wait_for() {
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A standard screen: every bitmap byte $2 (hex), every attribute byte $3 (hex).
+write_scr() {
+  head -c 6144 /dev/zero | tr '\0' "\\$(printf '%03o' "0x$2")" >"$1"
+  head -c 768 /dev/zero | tr '\0' "\\$(printf '%03o' "0x$3")" >>"$1"
+}
+
+# The program is copied so that its configuration file lands beside it in $work.
+mkdir -p "$work/bin" "$work/pictures"
+cp "$program" "$work/bin/kadris"
+config="$work/bin/Кадрис.кфг"
+pictures="$work/pictures"
+write_scr "$pictures/A.SCR" FF 02  # all ink: red (202, 0, 0)
+write_scr "$pictures/B.SCR" 00 08  # all paper: blue (0, 0, 202)
+printf '[Настройки]\r\nЗапуск недавнего файла=1\r\nНедавний файл=%s\r\n' "$pictures/A.SCR" |
+  iconv -f UTF-8 -t CP1251 >"$config"
+
+"$work/bin/kadris" 2>"$work/stderr" &
+viewer_pid=$!
+
+window=
+find_window() { window=$(xdotool search --onlyvisible --name '^Кадрис' 2>/dev/null | head -1); [[ -n $window ]]; }
+title_is() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
+
+wait_for find_window || { cat "$work/stderr" >&2; fail "no window appeared"; }
+wait_for title_is "Кадрис : 1/2  A.SCR" ||
+  fail "recent file not reopened: title '$(xdotool getwindowname "$window")'"
+echo "ok: the recent file is reopened at start-up"
+
+# The picture box is 256 x 211 at the size the window is built with: its middle row and
+# column hold exactly that many picture pixels, and the border around it is black.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+shot="$work/shot.png"
+count_colour() {  # count_colour <crop geometry> <hex colour>
+  convert "$shot" -crop "$1" +repage txt:- | grep -c "#$2" || true
+}
+picture_shown() {
+  import -window root "$shot" 2>/dev/null &&
+    [[ $(count_colour "${WIDTH}x1+${X}+$((Y + HEIGHT / 2))" CA0000) == 256 ]]
+}
+wait_for picture_shown || fail "picture row: $(count_colour "${WIDTH}x1+${X}+$((Y + HEIGHT / 2))" CA0000) red pixels"
+column=$(count_colour "1x${HEIGHT}+$((X + WIDTH / 2))+${Y}" CA0000)
+[[ $column == 211 ]] || fail "picture column: $column red pixels, not 211"
+border=$(convert "$shot" -crop "1x1+$((X + 5))+$((Y + HEIGHT / 2))" +repage txt:- | tail -1)
+[[ $border == *"#000000"* ]] || fail "border left of the picture: $border"
+echo "ok: the picture's colours fill the picture box inside a black border"
+
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key Right
+wait_for title_is "Кадрис : 2/2  B.SCR" ||
+  fail "Right did not step: title '$(xdotool getwindowname "$window")'"
+echo "ok: a real Right key press steps to the next file"
+
+kill -TERM "$viewer_pid"
+status=0
+wait "$viewer_pid" || status=$?
+viewer_pid=
+[[ $status == 0 ]] || fail "exit status $status after SIGTERM"
+recorded=$(iconv -f CP1251 -t UTF-8 "$config" | tr -d '\r' | grep '^Недавний файл=' || true)
+[[ $recorded == "Недавний файл=$pictures/B.SCR" ]] || fail "recorded: '$recorded'"
+[[ ! -s $work/stderr ]] || grep -v 'XDG_RUNTIME_DIR\|propagateSizeHints' "$work/stderr" >&2 || true
+echo "ok: SIGTERM closes the window and records the last file"
