@@ -9,40 +9,19 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 
 #include "image_file_mask.h"
 
 namespace kadris {
 namespace {
 
-struct Candidate {
-  std::string name;
-  QString text;
-  bool isDirectory = false;
-};
+QString TextOf(const std::string& name) { return QFile::decodeName(name.c_str()); }
 
 bool EntryIsDirectory(const std::string& directory, const dirent& entry) {
   if (entry.d_type == DT_DIR) return true;
   if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
   struct stat info {};
   return ::stat(JoinPath(directory, entry.d_name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-std::vector<Candidate> ReadMatchingEntries(const std::string& directory) {
-  std::vector<Candidate> found;
-  if (directory.empty()) return found;
-  DIR* dir = ::opendir(directory.c_str());
-  if (dir == nullptr) return found;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    QString text = QFile::decodeName(entry->d_name);
-    if (!MatchesImageFileMask(text.toLower())) continue;
-    found.push_back({std::string(name), std::move(text), EntryIsDirectory(directory, *entry)});
-  }
-  ::closedir(dir);
-  return found;
 }
 
 // Size and creation time, the last two keys: read only for names the collation cannot
@@ -62,60 +41,84 @@ FileTimes TimesOf(const std::string& path) {
   return {static_cast<std::int64_t>(info.stx_size), stamp.tv_sec, stamp.tv_nsec};
 }
 
+// An entry and its key letter case aside: the collation is done once per name, and the
+// sort only compares keys.
+template <typename Key>
+struct Keyed {
+  Key key;
+  FileEntry entry;
+};
+
 // Orders a run of entries whose names are equal letter case aside: by the name with its
 // letter case, then by size and creation time, which only such a run needs read.
-void SortTiedRun(const std::string& directory, const std::vector<Candidate>& candidates,
-                 std::vector<std::size_t>::iterator first,
-                 std::vector<std::size_t>::iterator last, const QCollator& withCase) {
-  struct Keyed {
-    std::size_t index;
+template <typename Key>
+void SortTiedRun(const std::string& directory, typename std::vector<Keyed<Key>>::iterator first,
+                 typename std::vector<Keyed<Key>>::iterator last) {
+  QCollator withCase;
+  withCase.setCaseSensitivity(Qt::CaseSensitive);
+  struct Tied {
     QCollatorSortKey key;
     FileTimes times;
+    Keyed<Key> keyed;
   };
-  std::vector<Keyed> run;
+  std::vector<Tied> run;
   for (auto it = first; it != last; ++it)
-    run.push_back({*it, withCase.sortKey(candidates[*it].text),
-                   TimesOf(JoinPath(directory, candidates[*it].name))});
-  std::stable_sort(run.begin(), run.end(), [](const Keyed& a, const Keyed& b) {
+    run.push_back({withCase.sortKey(TextOf(it->entry.Name)),
+                   TimesOf(JoinPath(directory, it->entry.Name)), std::move(*it)});
+  std::stable_sort(run.begin(), run.end(), [](const Tied& a, const Tied& b) {
     if (const int order = a.key.compare(b.key); order != 0) return order < 0;
     return a.times < b.times;
   });
-  for (const Keyed& keyed : run) *first++ = keyed.index;
+  for (Tied& tied : run) *first++ = std::move(tied.keyed);
+}
+
+// Reads the directory once, keeps the entries that match the mask with their keys, and
+// sorts them: subdirectories first, then by key, ties by the rest of the sort rule.
+template <typename Key, typename MakeKey>
+std::vector<FileEntry> SortedEntries(const std::string& directory, MakeKey makeKey) {
+  std::vector<Keyed<Key>> keyed;
+  if (DIR* dir = directory.empty() ? nullptr : ::opendir(directory.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string_view name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      QString text = QFile::decodeName(entry->d_name);
+      if (!MatchesImageFileMask(text)) continue;
+      keyed.push_back({makeKey(std::move(text)),
+                       FileEntry{std::string(name), EntryIsDirectory(directory, *entry)}});
+    }
+    ::closedir(dir);
+  }
+  const auto less = [](const Keyed<Key>& a, const Keyed<Key>& b) {
+    if (a.entry.IsDirectory != b.entry.IsDirectory) return a.entry.IsDirectory;
+    return a.key.compare(b.key) < 0;
+  };
+  std::sort(keyed.begin(), keyed.end(), less);
+  for (auto first = keyed.begin(); first != keyed.end();) {
+    auto last = first + 1;
+    while (last != keyed.end() && !less(*first, *last)) ++last;
+    if (last - first > 1) SortTiedRun<Key>(directory, first, last);
+    first = last;
+  }
+  std::vector<FileEntry> entries;
+  entries.reserve(keyed.size());
+  for (Keyed<Key>& k : keyed) entries.push_back(std::move(k.entry));
+  return entries;
 }
 
 }  // namespace
 
 std::vector<FileEntry> ListImageFiles(const std::string& directory) {
-  std::vector<Candidate> candidates = ReadMatchingEntries(directory);
-
   QCollator caseless;
   caseless.setCaseSensitivity(Qt::CaseInsensitive);
-  std::vector<QCollatorSortKey> keys;
-  keys.reserve(candidates.size());
-  for (const Candidate& c : candidates) keys.push_back(caseless.sortKey(c.text));
-
-  std::vector<std::size_t> order(candidates.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  const auto caselessLess = [&](std::size_t a, std::size_t b) {
-    if (candidates[a].isDirectory != candidates[b].isDirectory) return candidates[a].isDirectory;
-    return keys[a].compare(keys[b]) < 0;
-  };
-  std::sort(order.begin(), order.end(), caselessLess);
-
-  QCollator withCase;
-  withCase.setCaseSensitivity(Qt::CaseSensitive);
-  for (auto first = order.begin(); first != order.end();) {
-    auto last = first + 1;
-    while (last != order.end() && !caselessLess(*first, *last)) ++last;
-    if (last - first > 1) SortTiedRun(directory, candidates, first, last, withCase);
-    first = last;
+  // The C locale orders by code point, which the UTF-8 bytes of the case-folded name
+  // give directly; Qt's own keys there would ignore the letter case setting.
+  if (caseless.locale().language() == QLocale::C) {
+    return SortedEntries<std::string>(directory, [](QString&& text) {
+      return std::move(text).toCaseFolded().toStdString();
+    });
   }
-
-  std::vector<FileEntry> entries;
-  entries.reserve(order.size());
-  for (std::size_t i : order)
-    entries.push_back({std::move(candidates[i].name), candidates[i].isDirectory});
-  return entries;
+  return SortedEntries<QCollatorSortKey>(
+      directory, [&caseless](QString&& text) { return caseless.sortKey(text); });
 }
 
 bool IsExistingFile(const std::string& path) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "file_state.h"
+#include "window_file_state.h"
 
 namespace kadris {
 

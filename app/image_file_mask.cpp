@@ -5,6 +5,11 @@
 namespace kadris {
 namespace {
 
+bool SameCharacter(QChar patternCharacter, QChar nameCharacter) {
+  return patternCharacter == u'?' || patternCharacter == nameCharacter.toLower();
+}
+
+// The general rule, for a pattern with '*' anywhere.
 bool MatchesPattern(QStringView name, QStringView pattern) {
   if (pattern.isEmpty()) return name.isEmpty();
   if (pattern.front() == u'*') {
@@ -12,9 +17,18 @@ bool MatchesPattern(QStringView name, QStringView pattern) {
       if (MatchesPattern(name.mid(skip), pattern.mid(1))) return true;
     return false;
   }
-  if (name.isEmpty()) return false;
-  if (pattern.front() != u'?' && pattern.front() != name.front()) return false;
-  return MatchesPattern(name.mid(1), pattern.mid(1));
+  return !name.isEmpty() && SameCharacter(pattern.front(), name.front()) &&
+         MatchesPattern(name.mid(1), pattern.mid(1));
+}
+
+// Every pattern of the mask is '*' and a tail: only the name's last characters are looked
+// at, which keeps a listing of many thousand names quick.
+bool MatchesTail(QStringView name, QStringView tail) {
+  if (name.size() < tail.size()) return false;
+  const QStringView end = name.last(tail.size());
+  for (qsizetype i = 0; i < tail.size(); ++i)
+    if (!SameCharacter(tail[i], end[i])) return false;
+  return true;
 }
 
 const QStringList& MaskPatterns() {
@@ -25,9 +39,14 @@ const QStringList& MaskPatterns() {
 
 }  // namespace
 
-bool MatchesImageFileMask(QStringView lowerCaseName) {
-  for (const QString& pattern : MaskPatterns())
-    if (MatchesPattern(lowerCaseName, pattern)) return true;
+bool MatchesImageFileMask(QStringView name) {
+  for (const QString& pattern : MaskPatterns()) {
+    const QStringView tail = QStringView(pattern).mid(1);
+    const bool matched = pattern.startsWith(u'*') && !tail.contains(u'*')
+                             ? MatchesTail(name, tail)
+                             : MatchesPattern(name, pattern);
+    if (matched) return true;
+  }
   return false;
 }
 

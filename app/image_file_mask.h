@@ -11,8 +11,9 @@ namespace kadris {
 inline constexpr char ImageFileMask[] =
     "*.3;*.atr;*.gsc;*.hrg;*.ifl;*.img;*.mc;*.mcx;*.mg?;*.mlt;*.rgb;*.ss4;*.scs4;*.scr;";
 
-// Whether a name, already lower-cased, matches one of the mask's patterns.
-bool MatchesImageFileMask(QStringView lowerCaseName);
+// Whether a name matches one of the mask's patterns, letter case aside (each character
+// taken lower-case, Cyrillic letters included).
+bool MatchesImageFileMask(QStringView name);
 
 // The open dialog's filter: the mask as its description; each pattern spelled so that it
 // matches whatever the letter case, since the file system tells cases apart.

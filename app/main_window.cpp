@@ -26,6 +26,7 @@
 #include "opening.h"
 #include "picture_box.h"
 #include "picture_image.h"
+#include "startup_listing.h"
 
 #ifdef KADRIS_HAS_SETTINGS_DIALOG
 #include "settings_dialog.h"
@@ -66,8 +67,11 @@ constexpr std::array<CommandSpec, CommandCount> CommandTable = {{
 // The client area the window is built with.
 constexpr QSize InitialClientSize(286, 273);
 
+// The desktop theme's icon; the style's own only where the theme has none (made only
+// then, as making it costs start-up time).
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle* style) {
-  return QIcon::fromTheme(QString::fromLatin1(name), style->standardIcon(fallback));
+  const QString themeName = QString::fromLatin1(name);
+  return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : style->standardIcon(fallback);
 }
 
 }  // namespace
@@ -191,7 +195,7 @@ void MainWindow::StartMainWindow() {
 
 void MainWindow::ChooseStartupImage() {
   if (settings_.OpenFromRecentDirectory == 1) {
-    state_.FileList = ListImageFiles(state_.CurrentDirectory);
+    state_.FileList = ListDirectory(state_.CurrentDirectory);
     const std::vector<FileEntry>& list = *state_.FileList;
     const std::int32_t pick = StartupIndex(list.size(), settings_, random_);
     if (!list.empty()) state_.CurrentFileName = JoinPath(state_.CurrentDirectory, list[pick].Name);
@@ -234,8 +238,17 @@ void MainWindow::ShowPositionInTitle() {
   if (const std::optional<QString> title = WindowTitle(state_)) setWindowTitle(*title);
 }
 
+std::vector<FileEntry> MainWindow::ListDirectory(const std::string& directory) {
+  if (startUpListing_) {
+    std::optional<std::vector<FileEntry>> early = startUpListing_->Take(directory);
+    startUpListing_.reset();
+    if (early) return std::move(*early);
+  }
+  return ListImageFiles(directory);
+}
+
 void MainWindow::RefreshAndShowPosition() {
-  RefreshFileList(state_);
+  RefreshFileList(state_, [this](const std::string& directory) { return ListDirectory(directory); });
   CommandAction(Command::Previous).setEnabled(true);
   CommandAction(Command::Next).setEnabled(true);
   ShowPositionInTitle();
@@ -395,7 +408,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 std::unique_ptr<MainWindow> BuildMainWindow(const MainWindowOptions& options) {
+  std::unique_ptr<StartUpListing> early =
+      StartUpListing::Begin(options.configurationFile, options.commandLineFile);
   auto window = std::make_unique<MainWindow>(options);
+  window->startUpListing_ = std::move(early);
   window->StartMainWindow();
   return window;
 }

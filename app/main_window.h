@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "configuration.h"
-#include "file_state.h"
+#include "window_file_state.h"
 #include "frame_placement.h"
 #include "open_dialog.h"
 #include "screen.h"
@@ -30,6 +30,8 @@ class PictureBox;
 // The commands in the order they are made.
 enum class Command { ScaleOne, Open, ScaleTwo, Centre, Reload, Previous, Next };
 inline constexpr int CommandCount = 7;
+
+class StartUpListing;
 
 struct MainWindowOptions {
   std::filesystem::path configurationFile;  // "Кадрис.кфг" where this run keeps it
@@ -63,7 +65,7 @@ class MainWindow : public QMainWindow {
 
   // What the handlers work on, for the program's tests.
   QAction& CommandAction(Command command) { return *commands_[static_cast<int>(command)]; }
-  const FileState& State() const { return state_; }
+  const WindowFileState& State() const { return state_; }
   const Screen& ShownScreen() const { return screen_; }
   const Settings& CurrentSettings() const { return settings_; }
   const WindowPlacement& Placement() const { return placement_; }
@@ -79,6 +81,8 @@ class MainWindow : public QMainWindow {
   QTimer& RefreshTimer() { return refreshTimer_; }
 
  protected:
+  friend std::unique_ptr<MainWindow> BuildMainWindow(const MainWindowOptions& options);
+
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -98,16 +102,18 @@ class MainWindow : public QMainWindow {
   void Step(int direction);
   void ChooseStartupImage();
   void StartTimers();
+  std::vector<FileEntry> ListDirectory(const std::string& directory);
 
   std::filesystem::path configurationFile_;
   std::mt19937 random_;
   FileChooser chooseFile_;
   std::string commandLineFile_;
   std::string dialogFileName_;
+  std::unique_ptr<StartUpListing> startUpListing_;
 
   Screen screen_;
   Settings settings_;
-  FileState state_;
+  WindowFileState state_;
   FramePlacement placement_{*this};
 
   QMenu* viewMenu_ = nullptr;

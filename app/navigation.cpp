@@ -7,17 +7,17 @@
 
 namespace kadris {
 
-bool HasCurrentEntry(const FileState& state) {
+bool HasCurrentEntry(const WindowFileState& state) {
   return state.FileList && state.CurrentIndex >= 0 &&
          static_cast<std::size_t>(state.CurrentIndex) < state.FileList->size();
 }
 
-void RefreshFileList(FileState& state) {
-  state.FileList = ListImageFiles(state.CurrentDirectory);
+void RefreshFileList(WindowFileState& state, const DirectoryLister& list) {
+  state.FileList = list ? list(state.CurrentDirectory) : ListImageFiles(state.CurrentDirectory);
   PlaceCurrentInList(state);
 }
 
-void PlaceCurrentInList(FileState& state) {
+void PlaceCurrentInList(WindowFileState& state) {
   if (!state.FileList) return;
   const std::vector<FileEntry>& list = *state.FileList;
   const std::string name = NamePartOf(state.CurrentFileName);
@@ -29,7 +29,7 @@ void PlaceCurrentInList(FileState& state) {
     state.CurrentFileName = JoinPath(state.CurrentDirectory, list[state.CurrentIndex].Name);
 }
 
-std::optional<QString> WindowTitle(const FileState& state) {
+std::optional<QString> WindowTitle(const WindowFileState& state) {
   if (!HasCurrentEntry(state)) return std::nullopt;
   return QStringLiteral("Кадрис : %1/%2  %3")
       .arg(state.CurrentIndex + 1)
@@ -37,7 +37,7 @@ std::optional<QString> WindowTitle(const FileState& state) {
            QFile::decodeName((*state.FileList)[state.CurrentIndex].Name.c_str()));
 }
 
-StepOutcome StepBy(FileState& state, int direction) {
+StepOutcome StepBy(WindowFileState& state, int direction) {
   if (!HasCurrentEntry(state)) return StepOutcome::Nothing;
   const auto count = static_cast<std::int32_t>(state.FileList->size());
   std::int32_t index = state.CurrentIndex + direction;

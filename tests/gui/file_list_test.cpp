@@ -35,7 +35,7 @@ TEST(ImageFileMask, MatchesItsPatternsWhateverTheLetterCase) {
       {"SCR", false},     {".scr", true},      {"X.TXT", false},     {"X.ss4", true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(MatchesImageFileMask(QString::fromUtf8(c.name).toLower()), c.listed) << c.name;
+    EXPECT_EQ(MatchesImageFileMask(QString::fromUtf8(c.name)), c.listed) << c.name;
 }
 
 TEST(ImageFileMask, DialogFilterShowsTheMaskAndMatchesEitherCase) {
@@ -63,6 +63,17 @@ TEST(ListImageFiles, ListsMatchingEntriesSubdirectoriesFirstInLocaleOrder) {
   QLocale::setDefault(QLocale::system());
 }
 
+// The C locale orders by code point, letter case aside first: by bytes alone upper-case
+// names would all come before "_" and lower-case ones after it.
+TEST(ListImageFiles, InTheCLocaleLetterCaseIsAsideFirst) {
+  QLocale::setDefault(QLocale::c());
+  TempDir dir;
+  for (const char* name : {"b.scr", "a.scr", "B.SCR", "A.SCR", "_.scr"}) dir.WriteText(name, "");
+  EXPECT_EQ(Names(ListImageFiles(dir.Path().string())),
+            (std::vector<std::string>{"_.scr", "A.SCR", "a.scr", "B.SCR", "b.scr"}));
+  QLocale::setDefault(QLocale::system());
+}
+
 TEST(ListImageFiles, AMissingOrUnnamedDirectoryGivesAnEmptyList) {
   EXPECT_TRUE(ListImageFiles("/nonexistent-kadris-dir/").empty());
   EXPECT_TRUE(ListImageFiles("").empty());
@@ -77,8 +88,8 @@ TEST(Paths, SplitAtTheLastSlashOnly) {
   EXPECT_EQ(JoinPath("/a/", "x"), "/a/x");
 }
 
-FileState StateOf(std::vector<std::string> names, std::int32_t index) {
-  FileState state;
+WindowFileState StateOf(std::vector<std::string> names, std::int32_t index) {
+  WindowFileState state;
   state.CurrentDirectory = "/pictures/";
   state.FileList.emplace();
   for (std::string& name : names) state.FileList->push_back({std::move(name), false});
@@ -92,7 +103,7 @@ TEST(WindowTitle, ShowsPositionCountAndName) {
   names[2] = "PIC.SCR";
   EXPECT_EQ(WindowTitle(StateOf(names, 2)), QStringLiteral("Кадрис : 3/17  PIC.SCR"));
   EXPECT_EQ(WindowTitle(StateOf({}, 0)), std::nullopt);
-  EXPECT_EQ(WindowTitle(FileState{}), std::nullopt);
+  EXPECT_EQ(WindowTitle(WindowFileState{}), std::nullopt);
 }
 
 // With no entry at the current position (no list, an empty one, an index past its end)
@@ -104,21 +115,21 @@ TEST(StepBy, WithoutACurrentEntryChangesNothing) {
   } cases[] = {{{}, 0}, {{"A.SCR", "B.SCR"}, 2}, {{"A.SCR"}, 7}, {{"A.SCR"}, -1}};
   for (const auto& c : cases) {
     for (const int direction : {+1, -1}) {
-      FileState state = StateOf(c.names, c.index);
+      WindowFileState state = StateOf(c.names, c.index);
       state.CurrentFileName = "/pictures/kept.scr";
       EXPECT_EQ(StepBy(state, direction), StepOutcome::Nothing);
       EXPECT_EQ(state.CurrentIndex, c.index);
       EXPECT_EQ(state.CurrentFileName, "/pictures/kept.scr");
     }
   }
-  FileState absent;
+  WindowFileState absent;
   EXPECT_EQ(StepBy(absent, +1), StepOutcome::Nothing);
 }
 
 TEST(RefreshFileList, KeepsTheNameWhenTheIndexFallsPastTheShrunkList) {
   TempDir dir;
   dir.WriteText("A.SCR", "");
-  FileState state = StateOf({"A.SCR", "B.SCR", "C.SCR"}, 2);
+  WindowFileState state = StateOf({"A.SCR", "B.SCR", "C.SCR"}, 2);
   state.CurrentDirectory = dir.Path().string() + "/";
   state.CurrentFileName = state.CurrentDirectory + "C.SCR";
   RefreshFileList(state);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "opening.h"
+#include "startup_listing.h"
 #include "viewer_fixture.h"
 
 namespace kadris::testing {
@@ -178,6 +179,39 @@ TEST_F(OpeningTest, AMissingRecentDirectoryStartsWithNothing) {
   w.RefreshStep();
   w.ShowNext();
   EXPECT_EQ(Title(), "Кадрис");
+}
+
+// The start-up's directory is read ahead on a second thread: the one the start-up will
+// list, and only when the configuration names one; the configuration is not created.
+TEST_F(OpeningTest, StartUpListingReadsAheadTheDirectoryTheStartUpLists) {
+  WriteScr("A.SCR");
+  const std::filesystem::path configuration = dir.Path() / "Кадрис.кфг";
+  EXPECT_EQ(StartUpListing::Begin(configuration, ""), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(configuration));
+
+  const struct {
+    std::map<std::string, std::string> keys;
+    std::string commandLine;
+    bool listed;
+  } cases[] = {
+      {{{"Запуск недавнего файла", "1"}, {"Недавний файл", Dir() + "A.SCR"}}, "", true},
+      {{{"Файлы из недавней директории", "1"}, {"Недавняя директория", Dir()}}, "", true},
+      {{{"Недавний файл", Dir() + "A.SCR"}}, "", false},
+      {{}, Dir() + "A.SCR", true},
+      {{}, Dir() + "NOTE.TXT", false},
+  };
+  dir.WriteText("NOTE.TXT", "");
+  for (const auto& c : cases) {
+    WriteConfiguration(c.keys);
+    const std::unique_ptr<StartUpListing> early = StartUpListing::Begin(configuration, c.commandLine);
+    ASSERT_EQ(early != nullptr, c.listed);
+    if (!early) continue;
+    EXPECT_EQ(early->Take(Dir() + "other/"), std::nullopt);
+    const std::optional<std::vector<FileEntry>> listing = early->Take(Dir());
+    ASSERT_TRUE(listing.has_value());
+    EXPECT_EQ(*listing, (std::vector<FileEntry>{{"A.SCR", false}}));
+    EXPECT_EQ(early->Take(Dir()), std::nullopt);
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct FileEntry {
   friend bool operator==(const FileEntry&, const FileEntry&) = default;
 };
 
-struct FileState {
+struct WindowFileState {
   std::string CurrentFileName;   // full name of the current image
   std::string CurrentDirectory;  // its directory, ending with '/'
   std::optional<std::vector<FileEntry>> FileList;  // absent until the first listing
