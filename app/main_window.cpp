@@ -379,11 +379,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // The stepping keys belong to the window wherever its focus is, a toolbar button
-  // included (which would otherwise take Space as a click).
+  // included (which would otherwise take Space as a click); only the menu bar, while the
+  // keyboard walks it, keeps its arrows.
   if (event->type() == QEvent::KeyPress) {
     const auto* widget = qobject_cast<QWidget*>(watched);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (widget != nullptr && widget->window() == this &&
+    if (widget != nullptr && widget->window() == this && qobject_cast<const QMenuBar*>(widget) == nullptr &&
         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && HandleKeyDown(key->key()))
       return true;
   }

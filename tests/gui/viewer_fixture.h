@@ -45,6 +45,7 @@ class ViewerTest : public ::testing::Test {
   std::unique_ptr<MainWindow> window;
   std::vector<std::optional<std::string>> dialogAnswers;
   std::vector<std::string> dialogInitialNames;  // what each opening of the dialog showed
+  bool realOpenDialog = false;                  // the file dialog itself, not the answers
 };
 
 }  // namespace kadris::testing

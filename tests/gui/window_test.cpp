@@ -9,7 +9,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <QFileDialog>
+#include <csignal>
+
 #include "about_box.h"
+#include "image_file_mask.h"
+#include "termination_signals.h"
 #include "picture_box.h"
 #include "viewer_fixture.h"
 
@@ -195,6 +200,47 @@ TEST_F(WindowTest, ReloadWithoutStoredGeometryCentresAndAddsTheAllowance) {
   w.ReloadSettings();
   EXPECT_EQ(p.Height(), height + 29);
   EXPECT_EQ(p.Top(), (p.ScreenHeight() - height) / 2 - 15);
+}
+
+// Ending the session closes the window as the user would: the recent file is saved.
+TEST_F(WindowTest, TerminationSignalsCloseTheWindowAndSave) {
+  WriteScr("A.SCR");
+  WriteConfiguration({{"Запуск недавнего файла", "1"}});
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    MainWindow& w = Build();
+    w.AcceptDroppedFiles({Dir() + "A.SCR"});
+    w.show();
+    CloseOnTerminationSignals(&w);
+    ::raise(signal);
+    QTRY_VERIFY(!w.isVisible());
+    EXPECT_NE(ConfigurationText().find("Недавний файл=" + Dir() + "A.SCR"), std::string::npos);
+    WriteConfiguration({{"Запуск недавнего файла", "1"}});
+  }
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+}
+
+TEST_F(WindowTest, OpenDialogOffersOneExistingImageFromTheRecentFile) {
+  WriteScr("A.SCR");
+  WriteScr("B.SCR");
+  WriteConfiguration({{"Недавний файл", Dir() + "A.SCR"}});
+  realOpenDialog = true;
+  MainWindow& w = Build();
+  w.show();
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    seen = true;
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(dialog->nameFilters(), QStringList{DialogNameFilter()});
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontResolveSymlinks));
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{QString::fromStdString(Dir() + "A.SCR")});
+    dialog->selectFile(QString::fromStdString(Dir() + "B.SCR"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  w.CommandAction(Command::Open).trigger();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
 }
 
 }  // namespace
