@@ -12,7 +12,15 @@ if [[ -z ${KADRIS_E2E_INSIDE_X:-} ]]; then
     exit 77
   fi
   export KADRIS_E2E_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  # xvfb-run -a can race another X server starting at the same moment for the same
+  # display number; the inner run says so with status 3 and the session is tried again.
+  for attempt in 1 2 3; do
+    status=0
+    xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@" || status=$?
+    [[ $status == 3 ]] || exit "$status"
+    echo "the X server was lost; trying again ($attempt)" >&2
+  done
+  exit 1
 fi
 
 work=$(mktemp -d)
@@ -60,7 +68,11 @@ window=
 find_window() { window=$(xdotool search --onlyvisible --name '^Кадрис' 2>/dev/null | head -1); [[ -n $window ]]; }
 title_is() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
 
-wait_for find_window || { cat "$work/stderr" >&2; fail "no window appeared"; }
+if ! wait_for find_window; then
+  cat "$work/stderr" >&2
+  kill -0 "$viewer_pid" 2>/dev/null || exit 3
+  fail "no window appeared"
+fi
 wait_for title_is "Кадрис : 1/2  A.SCR" ||
   fail "recent file not reopened: title '$(xdotool getwindowname "$window")'"
 echo "ok: the recent file is reopened at start-up"
