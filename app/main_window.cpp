@@ -41,7 +41,7 @@ constexpr int CyrillicEs = 0x0421;     // С, on the key of C
 constexpr int CyrillicKa = 0x041A;     // К, on the key of R
 
 // Every command in one place: menu items, toolbar buttons and the context menu show these.
-struct CommandSpec {
+struct CommandEntry {
   Command id;
   const char* caption;
   const char* hint;          // the tooltip; none when null
@@ -50,7 +50,7 @@ struct CommandSpec {
   void (MainWindow::*handler)();
 };
 
-constexpr std::array<CommandSpec, CommandCount> CommandTable = {{
+constexpr std::array<CommandEntry, CommandCount> CommandTable = {{
     {Command::ScaleOne, "Экран х1", nullptr, {Qt::Key_1, 0}, true, &MainWindow::SetScaleOne},
     {Command::Open, "Открыть", "Открыть файл(ы)", {Qt::Key_O, CyrillicShcha}, true,
      &MainWindow::OpenFromDialog},
@@ -122,17 +122,17 @@ MainWindow::MainWindow(const MainWindowOptions& options)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildCommands() {
-  for (const CommandSpec& spec : CommandTable) {
-    auto* action = new QAction(QString::fromUtf8(spec.caption), this);
-    if (spec.hint) action->setToolTip(QString::fromUtf8(spec.hint));
+  for (const CommandEntry& entry : CommandTable) {
+    auto* action = new QAction(QString::fromUtf8(entry.caption), this);
+    if (entry.hint) action->setToolTip(QString::fromUtf8(entry.hint));
     QList<QKeySequence> keys;
-    for (const int key : spec.keys)
+    for (const int key : entry.keys)
       if (key != 0) keys << QKeySequence(key);
     action->setShortcuts(keys);
-    action->setEnabled(spec.enabledAtStart);
-    connect(action, &QAction::triggered, this, spec.handler);
+    action->setEnabled(entry.enabledAtStart);
+    connect(action, &QAction::triggered, this, entry.handler);
     addAction(action);
-    commands_[static_cast<int>(spec.id)] = action;
+    commands_[static_cast<int>(entry.id)] = action;
   }
 }
 
