@@ -13,7 +13,8 @@ QString AboutText() {
       QStringLiteral("авторам графического редактора для ZX Spectrum,"),
       QStringLiteral("авторам четырёх других программ для картинок под Windows,"),
       QStringLiteral("автору библиотеки оконных компонентов, на которой построена программа."),
-  }.join(u'\n');
+  }
+      .join(u'\n');
 }
 
 std::unique_ptr<QMessageBox> MakeAboutBox(QWidget* parent) {

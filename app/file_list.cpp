@@ -113,9 +113,8 @@ std::vector<FileEntry> ListImageFiles(const std::string& directory) {
   // The C locale orders by code point, which the UTF-8 bytes of the case-folded name
   // give directly; Qt's own keys there would ignore the letter case setting.
   if (caseless.locale().language() == QLocale::C) {
-    return SortedEntries<std::string>(directory, [](QString&& text) {
-      return std::move(text).toCaseFolded().toStdString();
-    });
+    return SortedEntries<std::string>(
+        directory, [](QString&& text) { return std::move(text).toCaseFolded().toStdString(); });
   }
   return SortedEntries<QCollatorSortKey>(
       directory, [&caseless](QString&& text) { return caseless.sortKey(text); });
@@ -128,7 +127,8 @@ bool IsExistingFile(const std::string& path) {
 
 std::string PathPartOf(std::string_view fileName) {
   const auto slash = fileName.rfind('/');
-  return slash == std::string_view::npos ? std::string() : std::string(fileName.substr(0, slash + 1));
+  return slash == std::string_view::npos ? std::string()
+                                         : std::string(fileName.substr(0, slash + 1));
 }
 
 std::string NamePartOf(std::string_view fileName) {

@@ -17,9 +17,9 @@ int main(int argc, char* argv[]) {
   kadris::MainWindowOptions options;
   options.configurationFile = kadris::ConfigurationFilePath(
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-  options.randomSeed = std::random_device{}() ^
-                       static_cast<std::uint32_t>(
-                           std::chrono::steady_clock::now().time_since_epoch().count());
+  options.randomSeed =
+      std::random_device{}() ^
+      static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   // QApplication has taken its own options out of argv by now.
   if (argc > 1) {
     std::error_code ignored;

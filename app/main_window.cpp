@@ -44,12 +44,13 @@ constexpr int CyrillicKa = 0x041A;     // К, on the key of R
 struct CommandEntry {
   Command id;
   const char* caption;
-  const char* hint;          // the tooltip; none when null
-  std::array<int, 2> keys;   // the shortcut, then the same key on a Russian layout; 0 none
+  const char* hint;         // the tooltip; none when null
+  std::array<int, 2> keys;  // the shortcut, then the same key on a Russian layout; 0 none
   bool enabledAtStart;
   void (MainWindow::*handler)();
 };
 
+// clang-format off
 constexpr std::array<CommandEntry, CommandCount> CommandTable = {{
     {Command::ScaleOne, "Экран х1", nullptr, {Qt::Key_1, 0}, true, &MainWindow::SetScaleOne},
     {Command::Open, "Открыть", "Открыть файл(ы)", {Qt::Key_O, CyrillicShcha}, true,
@@ -63,6 +64,7 @@ constexpr std::array<CommandEntry, CommandCount> CommandTable = {{
      &MainWindow::ShowPrevious},
     {Command::Next, "Следующее", "Следующее изображение", {0, 0}, false, &MainWindow::ShowNext},
 }};
+// clang-format on
 
 // The client area the window is built with.
 constexpr QSize InitialClientSize(286, 273);
@@ -71,7 +73,8 @@ constexpr QSize InitialClientSize(286, 273);
 // then, as making it costs start-up time).
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle* style) {
   const QString themeName = QString::fromLatin1(name);
-  return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : style->standardIcon(fallback);
+  return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName)
+                                        : style->standardIcon(fallback);
 }
 
 }  // namespace
@@ -86,7 +89,8 @@ MainWindow::MainWindow(const MainWindowOptions& options)
   qApp->installEventFilter(this);
   if (!chooseFile_) chooseFile_ = MakeOpenDialog(this);
 
-  client_ = new ClientArea(screen_, [this] { LayoutPictureBox(); }, this);
+  client_ = new ClientArea(
+      screen_, [this] { LayoutPictureBox(); }, this);
   setCentralWidget(client_);
   BuildCommands();
   BuildMenu();
@@ -138,7 +142,8 @@ void MainWindow::BuildCommands() {
 
 void MainWindow::BuildMenu() {
   viewMenu_ = menuBar()->addMenu(QStringLiteral("Вид"));
-  for (const Command command : {Command::ScaleOne, Command::ScaleTwo, Command::Centre, Command::Reload})
+  for (const Command command :
+       {Command::ScaleOne, Command::ScaleTwo, Command::Centre, Command::Reload})
     viewMenu_->addAction(&CommandAction(command));
   settingsItem_ = menuBar()->addAction(QStringLiteral("Настройки"));
   connect(settingsItem_, &QAction::triggered, this, &MainWindow::OpenSettings);
@@ -248,7 +253,8 @@ std::vector<FileEntry> MainWindow::ListDirectory(const std::string& directory) {
 }
 
 void MainWindow::RefreshAndShowPosition() {
-  RefreshFileList(state_, [this](const std::string& directory) { return ListDirectory(directory); });
+  RefreshFileList(state_,
+                  [this](const std::string& directory) { return ListDirectory(directory); });
   CommandAction(Command::Previous).setEnabled(true);
   CommandAction(Command::Next).setEnabled(true);
   ShowPositionInTitle();
@@ -312,7 +318,8 @@ bool MainWindow::AcceptDroppedFiles(const std::vector<std::string>& fileNames) {
 
 void MainWindow::SlideStep() {
   if (!HasCurrentEntry(state_)) return;
-  if (settings_.RandomSlides == 1) state_.CurrentIndex = RandomChoice(state_.FileList->size(), random_);
+  if (settings_.RandomSlides == 1)
+    state_.CurrentIndex = RandomChoice(state_.FileList->size(), random_);
   ShowNext();
 }
 
@@ -384,7 +391,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* widget = qobject_cast<QWidget*>(watched);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (widget != nullptr && widget->window() == this && qobject_cast<const QMenuBar*>(widget) == nullptr &&
+    if (widget != nullptr && widget->window() == this &&
+        qobject_cast<const QMenuBar*>(widget) == nullptr &&
         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && HandleKeyDown(key->key()))
       return true;
   }

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "configuration.h"
-#include "window_file_state.h"
 #include "frame_placement.h"
 #include "open_dialog.h"
 #include "screen.h"
+#include "window_file_state.h"
 
 class QLabel;
 class QMenu;

@@ -16,11 +16,11 @@ struct FileEntry {
 };
 
 struct WindowFileState {
-  std::string CurrentFileName;   // full name of the current image
-  std::string CurrentDirectory;  // its directory, ending with '/'
+  std::string CurrentFileName;                     // full name of the current image
+  std::string CurrentDirectory;                    // its directory, ending with '/'
   std::optional<std::vector<FileEntry>> FileList;  // absent until the first listing
   std::int32_t CurrentIndex = 0;
-  std::string FileCountText;     // entries of the last listing, in decimal
+  std::string FileCountText;  // entries of the last listing, in decimal
 };
 
 }  // namespace kadris

@@ -44,7 +44,11 @@ void BM_RefreshFileList(benchmark::State& state) {
   state.counters["ls_ms"] = lsMilliseconds;
   state.counters["ratio_to_ls"] = Median(times) / lsMilliseconds;
 }
-BENCHMARK(BM_RefreshFileList)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(5)
+BENCHMARK(BM_RefreshFileList)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 std::vector<std::uint8_t> RandomScreen(std::mt19937& random) {
@@ -90,8 +94,8 @@ void BM_StartUp(benchmark::State& state) {
   const std::string picture = pictures.Write("AAA.SCR", RandomScreen(random));
   testing::TempDir programDir;
   const std::string configuration = programDir.WriteText(
-      "Кадрис.кфг", *Utf8ToCp1251("[Настройки]\nЗапуск недавнего файла=1\nНедавний файл=" +
-                                  picture + "\n"));
+      "Кадрис.кфг",
+      *Utf8ToCp1251("[Настройки]\nЗапуск недавнего файла=1\nНедавний файл=" + picture + "\n"));
 
   WindowFileState files;
   files.CurrentDirectory = pictures.Path().string() + "/";

@@ -76,8 +76,8 @@ const testing::TempDir& DirectoryOfImages(std::size_t count) {
     static constexpr const char* Stems[] = {"Picture", "scene_", "Zx-", "game", "ДОМ", "Art"};
     static constexpr const char* Extensions[] = {".scr", ".SCR", ".atr", ".mg1", ".Scr"};
     for (std::size_t i = 0; i < count; ++i) {
-      const std::string name = std::string(Stems[i % 6]) + std::to_string((i * 7919) % 1000003) +
-                               Extensions[i % 5];
+      const std::string name =
+          std::string(Stems[i % 6]) + std::to_string((i * 7919) % 1000003) + Extensions[i % 5];
       const int fd = ::open((*dir / name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
       if (fd >= 0) ::close(fd);
     }

@@ -1,11 +1,12 @@
 // The plain functions behind the window: listing, sorting, stepping, layout, drops.
 
+#include "file_list.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 #include <filesystem>
 
-#include "file_list.h"
 #include "image_file_mask.h"
 #include "layout.h"
 #include "navigation.h"
@@ -28,11 +29,11 @@ TEST(ImageFileMask, MatchesItsPatternsWhateverTheLetterCase) {
     const char* name;
     bool listed;
   } cases[] = {
-      {"PIC.SCR", true},  {"pic.scr", true},   {"Пейзаж.Scr", true}, {"X.MG1", true},
-      {"X.MG3", true},    {"X.MGS", true},     {"X.MGX", true},      {"X.MG", false},
-      {"X.MG12", false},  {"X.MC", true},      {"X.MCX", true},      {"X.SCS4", true},
-      {"X.3", true},      {"X.HRG", true},     {"X.HGR", false},     {"PIC.SCR.BAK", false},
-      {"SCR", false},     {".scr", true},      {"X.TXT", false},     {"X.ss4", true},
+      {"PIC.SCR", true}, {"pic.scr", true}, {"Пейзаж.Scr", true}, {"X.MG1", true},
+      {"X.MG3", true},   {"X.MGS", true},   {"X.MGX", true},      {"X.MG", false},
+      {"X.MG12", false}, {"X.MC", true},    {"X.MCX", true},      {"X.SCS4", true},
+      {"X.3", true},     {"X.HRG", true},   {"X.HGR", false},     {"PIC.SCR.BAK", false},
+      {"SCR", false},    {".scr", true},    {"X.TXT", false},     {"X.ss4", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(MatchesImageFileMask(QString::fromUtf8(c.name)), c.listed) << c.name;
@@ -56,8 +57,8 @@ TEST(ListImageFiles, ListsMatchingEntriesSubdirectoriesFirstInLocaleOrder) {
   const std::vector<FileEntry> entries = ListImageFiles(dir.Path().string() + "/");
   // Punctuation and digits sort where the collation puts them, not by byte value; names
   // equal letter case aside are ordered with their case, lower case first.
-  EXPECT_EQ(Names(entries), (std::vector<std::string>{"GAMES.SCR", "_c.scr", "1.scr", "a.scr",
-                                                       "A.SCR", "b.scr"}));
+  EXPECT_EQ(Names(entries),
+            (std::vector<std::string>{"GAMES.SCR", "_c.scr", "1.scr", "a.scr", "A.SCR", "b.scr"}));
   EXPECT_TRUE(entries[0].IsDirectory);
   EXPECT_FALSE(entries[1].IsDirectory);
   QLocale::setDefault(QLocale::system());
@@ -174,8 +175,8 @@ TEST(Drops, AcceptTheWholeExtensionWhateverItsCase) {
   const struct {
     const char* name;
     bool accepted;
-  } cases[] = {{"/d/PIC.scr", true},  {"/d/PIC.TXT", false}, {"/d/PIC.SCS4", true},
-               {"/d/PIC.SCRX", false}, {"/d/PIC.HGR", true},  {"/d/PIC.HRG", true},
+  } cases[] = {{"/d/PIC.scr", true},   {"/d/PIC.TXT", false},  {"/d/PIC.SCS4", true},
+               {"/d/PIC.SCRX", false}, {"/d/PIC.HGR", true},   {"/d/PIC.HRG", true},
                {"/d/PIC", false},      {"/d/x.scr/PIC", false}};
   for (const auto& c : cases) EXPECT_EQ(AcceptsDrop(c.name), c.accepted) << c.name;
 }

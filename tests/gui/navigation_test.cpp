@@ -57,8 +57,8 @@ TEST_F(NavigationTest, KeysStepWhereverTheFocusIs) {
   MainWindow& w = BuildOnFirstOfThree();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  auto* button = qobject_cast<QToolButton*>(
-      w.Toolbar().widgetForAction(&w.CommandAction(Command::Previous)));
+  auto* button =
+      qobject_cast<QToolButton*>(w.Toolbar().widgetForAction(&w.CommandAction(Command::Previous)));
   ASSERT_NE(button, nullptr);
   button->setFocus();
   const struct {

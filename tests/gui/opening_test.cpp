@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, StartUpFromRecentDirectory,
                                            RecentDirectoryCase{"0", "1", "1", true, 0},
                                            RecentDirectoryCase{"1", "1", "0", true, 0}),
                          [](const auto& info) {
-                           return std::string(info.param.slideShow[0] == '1' ? "Slides" : "NoSlides") +
+                           return std::string(info.param.slideShow[0] == '1' ? "Slides"
+                                                                             : "NoSlides") +
                                   (info.param.random ? "Random" : "Fixed");
                          });
 
@@ -203,7 +204,8 @@ TEST_F(OpeningTest, StartUpListingReadsAheadTheDirectoryTheStartUpLists) {
   dir.WriteText("NOTE.TXT", "");
   for (const auto& c : cases) {
     WriteConfiguration(c.keys);
-    const std::unique_ptr<StartUpListing> early = StartUpListing::Begin(configuration, c.commandLine);
+    const std::unique_ptr<StartUpListing> early =
+        StartUpListing::Begin(configuration, c.commandLine);
     ASSERT_EQ(early != nullptr, c.listed);
     if (!early) continue;
     EXPECT_EQ(early->Take(Dir() + "other/"), std::nullopt);

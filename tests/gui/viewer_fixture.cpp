@@ -29,13 +29,14 @@ MainWindow& ViewerTest::Build(std::uint32_t seed, const std::string& commandLine
   options.configurationFile = dir.Path() / "Кадрис.кфг";
   options.randomSeed = seed;
   options.commandLineFile = commandLineFile;
-  if (!realOpenDialog) options.chooseFile = [this](const std::string& initialName) -> std::optional<std::string> {
-    dialogInitialNames.push_back(initialName);
-    if (dialogAnswers.empty()) return std::nullopt;
-    std::optional<std::string> answer = dialogAnswers.front();
-    dialogAnswers.erase(dialogAnswers.begin());
-    return answer;
-  };
+  if (!realOpenDialog)
+    options.chooseFile = [this](const std::string& initialName) -> std::optional<std::string> {
+      dialogInitialNames.push_back(initialName);
+      if (dialogAnswers.empty()) return std::nullopt;
+      std::optional<std::string> answer = dialogAnswers.front();
+      dialogAnswers.erase(dialogAnswers.begin());
+      return answer;
+    };
   window = BuildMainWindow(options);
   return *window;
 }

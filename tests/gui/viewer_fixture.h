@@ -3,23 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QString>
-#include <ostream>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <QApplication>
 
 #include "main_window.h"
 #include "picture_box.h"
 #include "temp_dir.h"
 
 // Failures show the text, not its UTF-16 units.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace kadris::testing {
 

@@ -1,5 +1,6 @@
 // The window as built: parts, commands, keys, layout, the About box and geometry.
 
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -8,14 +9,13 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-
-#include <QFileDialog>
 #include <csignal>
 
 #include "about_box.h"
 #include "image_file_mask.h"
-#include "termination_signals.h"
 #include "picture_box.h"
+#include "picture_image.h"
+#include "termination_signals.h"
 #include "viewer_fixture.h"
 
 namespace kadris::testing {
@@ -241,6 +241,37 @@ TEST_F(WindowTest, OpenDialogOffersOneExistingImageFromTheRecentFile) {
   w.CommandAction(Command::Open).trigger();
   EXPECT_TRUE(seen);
   EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
+}
+
+// Each mode's bitmap becomes the picture with its own palette, pixel for pixel: 8 and 1 bit
+// as they are, 4 bit with the high half of a byte the left pixel.
+TEST(PictureImage, ShowsTheBitmapOfTheDisplayMode) {
+  const struct {
+    std::uint8_t mode;
+    IndexedBitmap Screen::*bitmap;
+    std::uint8_t firstByte;  // the first byte of row 0
+    int left, right;         // palette entries of the two leftmost pixels
+  } cases[] = {
+      {ShowWorkBitmap, &Screen::WorkBitmap, 7, 7, 0},
+      {ShowSixteenColorBitmap, &Screen::SixteenColorBitmap, 0x12, 1, 2},
+      {ShowHiResBitmap, &Screen::HiResBitmap, 0x80, 1, 0},
+      {ShowGrbBitmap, &Screen::GrbBitmap, 9, 9, 0},
+      {ShowHiResColorBitmap, &Screen::HiResColorBitmap, 0xF1, 15, 1},
+  };
+  for (const auto& c : cases) {
+    Screen screen;
+    IndexedBitmap& bitmap = screen.*c.bitmap;
+    screen.DisplayMode = c.mode;
+    for (int entry = 0; entry < static_cast<int>(bitmap.Palette().size()); ++entry)
+      bitmap.SetPaletteEntry(
+          entry, Rgb{static_cast<std::uint8_t>(entry), 100, static_cast<std::uint8_t>(c.mode)});
+    bitmap.ScanLine(0)[0] = c.firstByte;
+    const QImage picture = PictureImage(screen);
+    EXPECT_EQ(picture.size(), QSize(bitmap.Width(), 192));
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(c.left, 100, c.mode)) << int{c.mode};
+    EXPECT_EQ(picture.pixel(1, 0), qRgb(c.right, 100, c.mode)) << int{c.mode};
+    EXPECT_EQ(picture.pixel(bitmap.Width() - 1, 191), qRgb(0, 100, c.mode)) << int{c.mode};
+  }
 }
 
 }  // namespace
