@@ -1,12 +1,11 @@
 // The plain functions behind the window: listing, sorting, stepping, layout, drops.
 
-#include "file_list.h"
-
 #include <gtest/gtest.h>
 
 #include <QLocale>
 #include <filesystem>
 
+#include "file_list.h"
 #include "image_file_mask.h"
 #include "layout.h"
 #include "navigation.h"
