@@ -522,12 +522,16 @@ TEST_F(SettingsDialogTest, WithoutFreezeApplyWritesNoGeometry) {
   EXPECT_EQ(stored.size(), 12u);
 }
 
-TEST_F(SettingsDialogTest, EscapeDoesNotCloseIt) {
+TEST_F(AllOnSettingsDialogTest, EnterAndEscapeNeitherCloseItNorPressAButton) {
   Open();
   dialog->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-  QTest::keyClick(dialog.get(), Qt::Key_Escape);
-  EXPECT_TRUE(dialog->isVisible());
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    QTest::keyClick(Field(RefreshField), key);
+    EXPECT_TRUE(dialog->isVisible()) << key;
+    EXPECT_TRUE(Box(SlideShow)->isChecked()) << key;
+  }
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(SettingsDialogTest, OpensModallyOverADisabledMainWindow) {
