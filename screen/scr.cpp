@@ -19,13 +19,25 @@ void PlotOneLayer(DecoderScratch& s, std::uint8_t pixelByte) {
   PlotEightPixels(s);
 }
 
-// Ink and paper SolidEntry values of a standard attribute byte; bit 7 takes no part.
+// Ink and paper SolidEntry values of each standard attribute byte, looked up through
+// ReversedSolidTable with the bright bit as selector; bit 7 takes no part.
+struct SolidColours {
+  std::uint8_t ink, paper;
+};
+constexpr std::array<SolidColours, 256> SolidColoursOf = [] {
+  std::array<SolidColours, 256> table{};
+  for (unsigned a = 0; a < 256; ++a) {
+    const unsigned selector = ((a >> 6) & 1) * 8;
+    table[a] = {ReversedSolidTable[((a >> 2) & 1) + 2 * ((a >> 1) & 1) + 4 * (a & 1) + selector],
+                ReversedSolidTable[((a >> 5) & 1) + 2 * ((a >> 4) & 1) + 4 * ((a >> 3) & 1) + selector]};
+  }
+  return table;
+}();
+
 void SetSolidColours(DecoderScratch& s, std::uint8_t attribute) {
   s.Selector = static_cast<std::uint8_t>(((attribute >> 6) & 1) * 8);
-  s.Ink1 = ReversedSolidTable[((attribute >> 2) & 1) + 2 * ((attribute >> 1) & 1) +
-                              4 * (attribute & 1) + s.Selector];
-  s.Paper1 = ReversedSolidTable[((attribute >> 5) & 1) + 2 * ((attribute >> 4) & 1) +
-                                4 * ((attribute >> 3) & 1) + s.Selector];
+  s.Ink1 = SolidColoursOf[attribute].ink;
+  s.Paper1 = SolidColoursOf[attribute].paper;
 }
 
 // Colour pair k of the 512-pixel mode: ink the bright colour k, paper bright 7 - k.
@@ -63,11 +75,19 @@ void DecodeBitmapOnlyScreen(Screen& screen, std::span<const std::uint8_t> file) 
 void DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> file) {
   screen.DisplayMode = ShowGrbBitmap;
   SetBorderColor(screen, Black);
+  // The colour bytes of every attribute, once per file: palette p = bits 7..6 lies at
+  // 16 * p in the palette block, its inks first, then its papers.
+  std::array<SolidColours, 256> coloursOf;
+  for (unsigned a = 0; a < 256; ++a) {
+    const unsigned selector = (a >> 6) * 16;
+    coloursOf[a] = {file[PaletteBlockOffset + selector + (a & 7)],
+                    file[PaletteBlockOffset + 8 + selector + ((a >> 3) & 7)]};
+  }
   WalkScreen(screen, screen.GrbBitmap, [&](DecoderScratch& s) {
     const std::uint8_t attribute = file[s.AttrOffset];
-    s.Selector = static_cast<std::uint8_t>((attribute >> 6) * 16);  // palette p at 16 * p
-    s.Ink1 = file[PaletteBlockOffset + s.Selector + (attribute & 7)];
-    s.Paper1 = file[PaletteBlockOffset + 8 + s.Selector + ((attribute >> 3) & 7)];
+    s.Selector = static_cast<std::uint8_t>((attribute >> 6) * 16);
+    s.Ink1 = coloursOf[attribute].ink;
+    s.Paper1 = coloursOf[attribute].paper;
     PlotOneLayer(s, file[s.PixelOffset]);
   });
 }

@@ -55,8 +55,9 @@ inline void PlotEightPixels(const DecoderScratch& s) {
 // TopLine + LineInChar of `target`. Before each call of perByte(scratch) the walk has set
 // RowBase, LineOffset, LineBase (= RowBase + LineOffset), TopLine, AttrRowOffset,
 // PixelOffset (= LineBase + Column) and AttrOffset (= 6144 + AttrRowOffset + Column).
-// The walk runs on a local copy of the screen's record, so that the compiler keeps it in
-// registers; the record holds the final state afterwards.
+// The walk runs on a local copy of the screen's record (the fields a decoder set before the
+// walk come along), so that the compiler keeps the loop state in registers; nothing reads
+// the loop state after a decode, so it is not copied back.
 template <typename PerByte>
 void WalkScreen(Screen& screen, IndexedBitmap& target, PerByte&& perByte) {
   DecoderScratch s = screen.Scratch;
@@ -78,8 +79,6 @@ void WalkScreen(Screen& screen, IndexedBitmap& target, PerByte&& perByte) {
       }
     }
   }
-  s.RowPtr = nullptr;  // the row belongs to this decode only
-  screen.Scratch = s;
 }
 
 }  // namespace kadris

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# kadris-convert as a command: usage errors exit 2; bad files are reported at once, never
+# waited on, and the rest are converted (exit 1).
+set -u
+convert=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$convert" >/dev/null 2>&1; [[ $? -eq 2 ]] || fail "no file should exit 2"
+"$convert" --bogus a.scr >/dev/null 2>&1; [[ $? -eq 2 ]] || fail "unknown option should exit 2"
+"$convert" -o >/dev/null 2>&1; [[ $? -eq 2 ]] || fail "-o without DIR should exit 2"
+
+head -c 6912 /dev/zero >"$dir/good.scr"
+mkfifo "$dir/pipe.scr"
+mkdir "$dir/folder.scr"
+start=$(date +%s%N)
+timeout 5 "$convert" -o "$dir" "$dir/pipe.scr" "$dir/folder.scr" "$dir/missing.scr" "$dir/good.scr" 2>"$dir/errors"
+status=$?
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[[ $status -eq 1 ]] || fail "bad files should exit 1, got $status"
+(( elapsed_ms < 1000 )) || fail "bad files took ${elapsed_ms} ms"
+[[ $(wc -l <"$dir/errors") -eq 3 ]] || fail "expected three error lines: $(cat "$dir/errors")"
+[[ -s "$dir/good.scr.png" ]] || fail "the good file was not converted"
+
+out=$("$convert" --info "$dir/good.scr") || fail "--info failed"
+[[ "$out" == "$dir/good.scr: mode 0, border 0,0,0, 256x192" ]] || fail "--info printed: $out"
+echo "convert CLI: all checks passed"

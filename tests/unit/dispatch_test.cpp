@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "extension_dispatch.h"
+
+namespace kadris {
+namespace {
+
+struct DispatchCase {
+  const char* extension;  // as the file system spells it
+  DecoderId decoder;
+};
+
+class ExtensionDispatchPaths : public ::testing::TestWithParam<DispatchCase> {};
+
+TEST_P(ExtensionDispatchPaths, ReachTheirDecoder) {
+  EXPECT_EQ(DecoderForExtension(GetParam().extension), GetParam().decoder) << GetParam().extension;
+}
+
+using D = DecoderId;
+
+INSTANTIATE_TEST_SUITE_P(
+    SupportedExtensions, ExtensionDispatchPaths,
+    ::testing::Values(DispatchCase{".SCR", D::Scr}, DispatchCase{".ATR", D::Attribute},
+                      DispatchCase{".MLT", D::MulticolourMlt}, DispatchCase{".IFL", D::MulticolourIfl},
+                      DispatchCase{".MC", D::MulticolourMc}, DispatchCase{".MCX", D::MulticolourPair},
+                      DispatchCase{".IMG", D::Gigascreen}, DispatchCase{".GSC", D::Gigascreen},
+                      DispatchCase{".MG1", D::Multiblock}, DispatchCase{".MG2", D::Multiblock},
+                      DispatchCase{".MG4", D::Multiblock}, DispatchCase{".MG8", D::Multiblock},
+                      DispatchCase{".MGS", D::Mgs}, DispatchCase{".3", D::Tricolor},
+                      DispatchCase{".RGB", D::Tricolor}, DispatchCase{".SS4", D::SixteenColor},
+                      DispatchCase{".SCS4", D::SixteenColor}, DispatchCase{".HRG", D::HiResGigascreen}));
+
+// Extensions that share the tested characters of a supported one, or fall out of a node.
+INSTANTIATE_TEST_SUITE_P(
+    EdgeExtensions, ExtensionDispatchPaths,
+    ::testing::Values(DispatchCase{".scr", D::Scr}, DispatchCase{".Scr", D::Scr},
+                      DispatchCase{".MG3", D::Mgs}, DispatchCase{".MG5", D::Nothing},
+                      DispatchCase{".MG6", D::Nothing}, DispatchCase{".MG7", D::Nothing},
+                      DispatchCase{".MG0", D::Nothing}, DispatchCase{".MG9", D::Nothing},
+                      DispatchCase{".HGR", D::OtherHr}, DispatchCase{".MCA", D::MulticolourPair},
+                      DispatchCase{".MA", D::MulticolourMc}, DispatchCase{".MB", D::MulticolourMc},
+                      DispatchCase{".1", D::Tricolor}, DispatchCase{".7", D::Tricolor},
+                      DispatchCase{".9", D::Tricolor}, DispatchCase{".?", D::Tricolor},
+                      DispatchCase{".R", D::Tricolor}, DispatchCase{".A", D::Attribute},
+                      DispatchCase{".ABC", D::Attribute}, DispatchCase{".G", D::Gigascreen},
+                      DispatchCase{".SCZ", D::Scr}, DispatchCase{".SCT", D::SixteenColor},
+                      DispatchCase{".SCA", D::Nothing}, DispatchCase{".SCE", D::Nothing},
+                      DispatchCase{".BMP", D::Nothing}, DispatchCase{".TXT", D::Nothing},
+                      DispatchCase{".JPG", D::Nothing}, DispatchCase{".O", D::Nothing},
+                      DispatchCase{"", D::Nothing}, DispatchCase{".", D::Nothing},
+                      DispatchCase{".S", D::Nothing}, DispatchCase{".M", D::Nothing},
+                      DispatchCase{".I", D::Nothing}, DispatchCase{".B", D::Nothing},
+                      DispatchCase{".HR", D::Nothing}, DispatchCase{".BPP", D::Nothing},
+                      // Cyrillic letters: Windows-1251 bytes from 0xC0 give no slot.
+                      DispatchCase{".СКР", D::Nothing}, DispatchCase{".скр", D::Nothing},
+                      // No Windows-1251 form at all.
+                      DispatchCase{".画", D::Nothing},
+                      // Not valid UTF-8.
+                      DispatchCase{".S\xff", D::Nothing}));
+
+TEST(ExtensionOf, TakesTheLastDotOfTheWholeName) {
+  EXPECT_EQ(ExtensionOf("/pics/a.b/PIC.SCR"), ".SCR");
+  EXPECT_EQ(ExtensionOf("/pics/a.b/PIC"), ".b/PIC");  // the directory's dot counts
+  EXPECT_EQ(ExtensionOf("/pics/PIC"), "");
+  EXPECT_EQ(ExtensionOf("/pics/PIC."), ".");
+}
+
+TEST(UpperCaseAscii, TouchesOnlyAsciiLetters) {
+  EXPECT_EQ(UpperCaseAscii(".scr"), ".SCR");
+  EXPECT_EQ(UpperCaseAscii("\xe0\xff.mg1"), "\xe0\xff.MG1");
+}
+
+}  // namespace
+}  // namespace kadris

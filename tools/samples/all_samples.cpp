@@ -1,0 +1,14 @@
+#include "sample.h"
+
+namespace kadris {
+
+std::vector<Sample> AllSamples() {
+  std::vector<Sample> all;
+  for (auto family : {ScrSamples}) {
+    std::vector<Sample> samples = family();
+    all.insert(all.end(), samples.begin(), samples.end());
+  }
+  return all;
+}
+
+}  // namespace kadris

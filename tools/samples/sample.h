@@ -1,0 +1,22 @@
+#pragma once
+// Small pictures of every supported format, made by code: the viewer's demo pictures and
+// the tests' fixtures.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kadris {
+
+struct Sample {
+  std::string FileName;  // name only, with the format's extension
+  std::vector<std::uint8_t> Bytes;
+};
+
+// One list per decoder family.
+std::vector<Sample> ScrSamples();
+
+// Every sample, in a stable order.
+std::vector<Sample> AllSamples();
+
+}  // namespace kadris
