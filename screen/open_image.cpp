@@ -1,5 +1,6 @@
 #include "open_image.h"
 
+#include "attribute_file.h"
 #include "scr.h"
 
 namespace kadris {
@@ -11,6 +12,7 @@ using Decoder = ReadFailure (*)(Screen&, const std::string& fileName);
 Decoder DecoderOf(DecoderId id) {
   switch (id) {
     case DecoderId::Scr: return DecodeScr;
+    case DecoderId::Attribute: return DecodeAttributeFile;
     default: return nullptr;
   }
 }

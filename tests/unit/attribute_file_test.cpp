@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "attribute_colours.h"
+#include "decoded_picture.h"
+
+namespace kadris {
+namespace {
+
+TEST(AttributeColours, TablesAgreeWithTheStatedRules) {
+  // 0x47 and 0xC7: bright white ink on black paper, flash ignored.
+  for (unsigned a : {0x47u, 0xC7u}) {
+    EXPECT_EQ(AttributeColorIndex[a].Ink, 14);
+    EXPECT_EQ(AttributeColorIndex[a].Paper, 0);
+    EXPECT_EQ(ReversedAttributeSolid[a].Ink, 224);
+  }
+  EXPECT_EQ(AttributeColorIndex[0x50].Paper, 4);  // bright red
+  EXPECT_EQ(ReversedAttributeSolid[0x38].Paper, 208);
+  // The reversed tables are another way to the same colours.
+  for (unsigned a = 0; a < 256; ++a) {
+    EXPECT_EQ(ReversedAttributeColorIndex[a].Ink, AttributeColorIndex[a].Ink) << a;
+    EXPECT_EQ(ReversedAttributeColorIndex[a].Paper, AttributeColorIndex[a].Paper) << a;
+    EXPECT_EQ(ReversedAttributeSolid[a].Ink, SolidEntry(AttributeColorIndex[a].Ink)) << a;
+    EXPECT_EQ(ReversedAttributeSolid[a].Paper, SolidEntry(AttributeColorIndex[a].Paper)) << a;
+  }
+}
+
+class AttributeFiles : public DecodedPicture {};
+
+TEST_F(AttributeFiles, EachCellIsACheckerboardOfItsPaperAndInk) {
+  struct Case {
+    std::uint8_t attribute;
+    std::uint8_t paper, ink;  // entries at x + y even, odd
+  };
+  for (const Case& c : {Case{0x38, 208, 0}, Case{0x47, 0, 224}, Case{0xC7, 0, 224}, Case{0x09, 16, 16}}) {
+    Bytes file(768, 0);
+    file[33] = c.attribute;  // row 1, column 1
+    EXPECT_FALSE(Open(file, "cells.atr").Failure);
+    EXPECT_EQ(Work(8, 8), c.paper) << int(c.attribute);
+    EXPECT_EQ(Work(9, 8), c.ink);
+    EXPECT_EQ(Work(8, 9), c.ink);
+    EXPECT_EQ(Work(15, 15), c.paper);
+    EXPECT_EQ(Work(7, 8), 0);  // column 0: attribute 0
+    EXPECT_EQ(screen.DisplayMode, 0);
+    EXPECT_EQ(screen.Border, Black);
+  }
+}
+
+TEST_F(AttributeFiles, ShortFilesLeaveBlackAndLongFilesAreCut) {
+  Bytes file(6912, 0x38);  // a whole screen: only its first 768 bytes count
+  file[767] = 0x09;
+  file[768] = 0x3F;
+  Open(file, "screen.atr");
+  EXPECT_EQ(Work(248, 184), 16);  // last cell, blue on blue
+  EXPECT_EQ(Work(0, 0), 208);
+
+  Open(Bytes(40, 0x38), "short.atr");  // cells past byte 40 read 0: black on black
+  EXPECT_EQ(Work(8 * 7, 8), 208);
+  EXPECT_EQ(Work(8 * 8, 8), 0);
+  EXPECT_EQ(Work(255, 191), 0);
+}
+
+}  // namespace
+}  // namespace kadris

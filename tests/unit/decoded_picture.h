@@ -1,0 +1,28 @@
+#pragma once
+// A screen and a directory for decoder tests: write a file, open it as the viewer would,
+// look at the pixels.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "open_image.h"
+#include "temp_dir.h"
+
+namespace kadris {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class DecodedPicture : public ::testing::Test {
+ protected:
+  OpenOutcome Open(const Bytes& bytes, const char* name) {
+    return OpenImageFile(screen, dir.Write(name, bytes));
+  }
+  std::uint8_t Work(int x, int y) const { return screen.WorkBitmap.IndexAt(x, y); }
+
+  testing::TempDir dir;
+  Screen screen;
+};
+
+}  // namespace kadris
