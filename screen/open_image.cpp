@@ -1,6 +1,7 @@
 #include "open_image.h"
 
 #include "attribute_file.h"
+#include "gigascreen.h"
 #include "scr.h"
 
 namespace kadris {
@@ -13,6 +14,7 @@ Decoder DecoderOf(DecoderId id) {
   switch (id) {
     case DecoderId::Scr: return DecodeScr;
     case DecoderId::Attribute: return DecodeAttributeFile;
+    case DecoderId::Gigascreen: return DecodeGigascreenFile;
     default: return nullptr;
   }
 }

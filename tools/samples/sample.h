@@ -16,6 +16,7 @@ struct Sample {
 // One list per decoder family.
 std::vector<Sample> ScrSamples();
 std::vector<Sample> AttributeSamples();
+std::vector<Sample> GigascreenSamples();
 
 // Every sample, in a stable order.
 std::vector<Sample> AllSamples();

@@ -1,0 +1,85 @@
+#pragma once
+// Plotting two layers from colour words looked up once per attribute block. It writes what
+// PlotEightPixels writes with SetLayerColours, but a two-layer picture would spend most of
+// its time spreading its four colours over eight bytes for every byte; the tables here hold
+// them spread, and the block walk fetches them once for all lines of a block.
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "attribute_colours.h"
+#include "screen_walk.h"
+
+namespace kadris {
+
+// A layer's paper in all eight bytes, and ink xor paper: where a pixel's mask byte is FF
+// the xor turns paper into ink.
+struct ColourWords {
+  std::uint64_t Paper = 0;
+  std::uint64_t InkXorPaper = 0;
+};
+
+namespace detail {
+
+constexpr std::array<ColourWords, 256> LayerWords(unsigned weight) {
+  std::array<ColourWords, 256> table{};
+  for (unsigned a = 0; a < 256; ++a) {
+    const std::uint8_t ink = static_cast<std::uint8_t>(weight * AttributeColorIndex[a].Ink);
+    const std::uint8_t paper = static_cast<std::uint8_t>(weight * AttributeColorIndex[a].Paper);
+    table[a] = {Broadcast(paper), Broadcast(ink) ^ Broadcast(paper)};
+  }
+  return table;
+}
+
+}  // namespace detail
+
+// Layer 1 carries ColorIndex values, layer 2 fifteen times them, by attribute byte.
+inline constexpr std::array<ColourWords, 256> Layer1Words = detail::LayerWords(1);
+inline constexpr std::array<ColourWords, 256> Layer2Words = detail::LayerWords(15);
+
+// The eight pixels of bitmap bytes b1 over b2: each the MixedPalette entry c1 + 15 * c2 of
+// the colours the two layers give it, as PlotEightPixels computes it. A plain addition adds
+// the eight lanes apart: no lane carries into the next, as the largest sum is 14 + 15 * 14.
+inline std::uint64_t TwoLayerPixels(const ColourWords& layer1, std::uint8_t b1, const ColourWords& layer2,
+                                    std::uint8_t b2) {
+  return (layer1.Paper ^ (layer1.InkXorPaper & detail::PixelMasks[b1])) +
+         (layer2.Paper ^ (layer2.InkXorPaper & detail::PixelMasks[b2]));
+}
+
+struct AttributePair {
+  std::uint8_t Layer1 = 0;
+  std::uint8_t Layer2 = 0;
+};
+using PixelPair = AttributePair;
+
+// Walks a two-layer picture block by block: blocks `BlockHeight` pixel lines high and one
+// character column wide, columns `firstColumn` to `lastColumn`. A block's colours are looked
+// up once for all its lines, so the lines cost two bitmap bytes each.
+// attributes(y, column) gives the two attribute bytes of the block whose top line is y,
+// pixels(y, column) the two bitmap bytes of line y.
+template <int BlockHeight, typename Attributes, typename Pixels>
+void WalkTwoLayerBlocks(IndexedBitmap& target, int firstColumn, int lastColumn, Attributes attributes,
+                        Pixels pixels) {
+  // Held here, as the stores of pixels could otherwise alias the bitmap's own fields.
+  std::uint8_t* const origin = target.ScanLine(0);
+  const int stride = target.BytesPerLine();
+  for (int top = 0; top < ScreenHeight; top += BlockHeight)
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      const AttributePair a = attributes(top, column);
+      const ColourWords& layer1 = Layer1Words[a.Layer1];
+      const ColourWords& layer2 = Layer2Words[a.Layer2];
+      for (int y = top; y < top + BlockHeight; ++y) {
+        const PixelPair b = pixels(y, column);
+        const std::uint64_t eight = TwoLayerPixels(layer1, b.Layer1, layer2, b.Layer2);
+        std::memcpy(origin + y * stride + column * 8, &eight, sizeof eight);
+      }
+    }
+}
+
+// The bitmap offset of line y and column in the standard screen layout.
+constexpr int ScreenBitmapOffset(int y, int column) {
+  return RowBaseOf(y / 8) + LineOffsetOf(y % 8) + column;
+}
+
+}  // namespace kadris
