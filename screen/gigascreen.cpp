@@ -12,12 +12,12 @@ void DrawGigascreen(Screen& screen, std::span<const std::uint8_t> buffer) {
   const std::uint8_t* const screen2 = screen1 + StandardScreenSize;
   WalkTwoLayerBlocks<8>(
       screen.WorkBitmap, 0, 31,
-      [=](int y, int column) {
-        const int q = BitmapAreaSize + (y / 8) * 32 + column;
+      [=](int row, int, int column) {
+        const int q = BitmapAreaSize + row * 32 + column;
         return AttributePair{screen1[q], screen2[q]};
       },
-      [=](int y, int column) {
-        const int p = ScreenBitmapOffset(y, column);
+      [=](int row, int line, int column) {
+        const int p = ScreenBitmapOffset(row, line, column);
         return PixelPair{screen1[p], screen2[p]};
       });
 }

@@ -53,33 +53,37 @@ struct AttributePair {
 };
 using PixelPair = AttributePair;
 
-// Walks a two-layer picture block by block: blocks `BlockHeight` pixel lines high and one
-// character column wide, columns `firstColumn` to `lastColumn`. A block's colours are looked
-// up once for all its lines, so the lines cost two bitmap bytes each.
-// attributes(y, column) gives the two attribute bytes of the block whose top line is y,
-// pixels(y, column) the two bitmap bytes of line y.
+// Walks a two-layer picture cell by cell, columns `firstColumn` to `lastColumn`, each cell's
+// lines in blocks of `BlockHeight` (1, 2, 4 or 8) lines. A block's colours are looked up
+// once for all its lines, so each line costs its two bitmap bytes.
+// attributes(charRow, lineInChar, column) gives the two attribute bytes of the block whose
+// top line that is, pixels(charRow, lineInChar, column) the two bitmap bytes of the line.
 template <int BlockHeight, typename Attributes, typename Pixels>
 void WalkTwoLayerBlocks(IndexedBitmap& target, int firstColumn, int lastColumn, Attributes attributes,
                         Pixels pixels) {
+  static_assert(8 % BlockHeight == 0, "blocks tile the character cell");
   // Held here, as the stores of pixels could otherwise alias the bitmap's own fields.
   std::uint8_t* const origin = target.ScanLine(0);
   const int stride = target.BytesPerLine();
-  for (int top = 0; top < ScreenHeight; top += BlockHeight)
+  for (int row = 0; row < 24; ++row)
     for (int column = firstColumn; column <= lastColumn; ++column) {
-      const AttributePair a = attributes(top, column);
-      const ColourWords& layer1 = Layer1Words[a.Layer1];
-      const ColourWords& layer2 = Layer2Words[a.Layer2];
-      for (int y = top; y < top + BlockHeight; ++y) {
-        const PixelPair b = pixels(y, column);
-        const std::uint64_t eight = TwoLayerPixels(layer1, b.Layer1, layer2, b.Layer2);
-        std::memcpy(origin + y * stride + column * 8, &eight, sizeof eight);
+      std::uint8_t* const cell = origin + row * 8 * stride + column * 8;
+      for (int top = 0; top < 8; top += BlockHeight) {
+        const AttributePair a = attributes(row, top, column);
+        const ColourWords& layer1 = Layer1Words[a.Layer1];
+        const ColourWords& layer2 = Layer2Words[a.Layer2];
+        for (int line = top; line < top + BlockHeight; ++line) {
+          const PixelPair b = pixels(row, line, column);
+          const std::uint64_t eight = TwoLayerPixels(layer1, b.Layer1, layer2, b.Layer2);
+          std::memcpy(cell + line * stride, &eight, sizeof eight);
+        }
       }
     }
 }
 
-// The bitmap offset of line y and column in the standard screen layout.
-constexpr int ScreenBitmapOffset(int y, int column) {
-  return RowBaseOf(y / 8) + LineOffsetOf(y % 8) + column;
+// The bitmap offset of a line of a cell in the standard screen layout.
+constexpr int ScreenBitmapOffset(int charRow, int lineInChar, int column) {
+  return RowBaseOf(charRow) + LineOffsetOf(lineInChar) + column;
 }
 
 }  // namespace kadris

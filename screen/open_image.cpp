@@ -2,6 +2,7 @@
 
 #include "attribute_file.h"
 #include "gigascreen.h"
+#include "multiblock.h"
 #include "scr.h"
 
 namespace kadris {
@@ -15,6 +16,7 @@ Decoder DecoderOf(DecoderId id) {
     case DecoderId::Scr: return DecodeScr;
     case DecoderId::Attribute: return DecodeAttributeFile;
     case DecoderId::Gigascreen: return DecodeGigascreenFile;
+    case DecoderId::Multiblock: return DecodeMultiblockFile;
     default: return nullptr;
   }
 }

@@ -17,6 +17,7 @@ struct Sample {
 std::vector<Sample> ScrSamples();
 std::vector<Sample> AttributeSamples();
 std::vector<Sample> GigascreenSamples();
+std::vector<Sample> MultiblockSamples();
 
 // Every sample, in a stable order.
 std::vector<Sample> AllSamples();
