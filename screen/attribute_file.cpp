@@ -1,9 +1,9 @@
 #include "attribute_file.h"
 
 #include <array>
+#include <cstring>
 
-#include "attribute_colours.h"
-#include "screen_walk.h"
+#include "layer_words.h"
 
 namespace kadris {
 namespace {
@@ -17,9 +17,9 @@ void DrawAttributeFile(Screen& screen, std::span<const std::uint8_t> buffer) {
   // Both layers of a cell would carry the same pattern and the same colours, which mix to
   // the colours' SolidEntry: so one layer of SolidEntry values draws the same picture.
   WalkScreen(screen, screen.WorkBitmap, [buffer](DecoderScratch& s) {
-    SetOneLayerColours(s, ReversedAttributeSolid[buffer[s.AttrRowOffset + s.Column]]);
-    s.PixelByte1 = CheckerPattern[s.LineInChar % 2];
-    PlotEightPixels(s);
+    const std::uint64_t eight =
+        OneLayerPixels(SolidWords[buffer[s.AttrRowOffset + s.Column]], CheckerPattern[s.LineInChar % 2]);
+    std::memcpy(s.RowPtr + s.Column * 8, &eight, sizeof eight);
   });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Plotting two layers from colour words looked up once per attribute block. It writes what
-// PlotEightPixels writes with SetLayerColours, but a two-layer picture would spend most of
-// its time spreading its four colours over eight bytes for every byte; the tables here hold
-// them spread, and the block walk fetches them once for all lines of a block.
+// Plotting from colour words looked up once per attribute block. It writes what
+// PlotEightPixels writes (ColorIndex values in layer 1, fifteen times them in layer 2, or
+// SolidEntry values in one layer), but a picture would spend most of its time spreading
+// its colours over eight bytes for every byte; the tables here hold them spread, and the
+// block walk fetches them once for all lines of a block.
 
 #include <array>
 #include <cstdint>
@@ -37,14 +38,20 @@ constexpr std::array<ColourWords, 256> LayerWords(unsigned weight) {
 // Layer 1 carries ColorIndex values, layer 2 fifteen times them, by attribute byte.
 inline constexpr std::array<ColourWords, 256> Layer1Words = detail::LayerWords(1);
 inline constexpr std::array<ColourWords, 256> Layer2Words = detail::LayerWords(15);
+// One layer carries SolidEntry values: sixteen times the ColorIndex.
+inline constexpr std::array<ColourWords, 256> SolidWords = detail::LayerWords(16);
+
+// The eight pixels of bitmap byte b in one layer: ink where its bit is 1, else paper.
+inline std::uint64_t OneLayerPixels(const ColourWords& layer, std::uint8_t b) {
+  return layer.Paper ^ (layer.InkXorPaper & detail::PixelMasks[b]);
+}
 
 // The eight pixels of bitmap bytes b1 over b2: each the MixedPalette entry c1 + 15 * c2 of
 // the colours the two layers give it, as PlotEightPixels computes it. A plain addition adds
 // the eight lanes apart: no lane carries into the next, as the largest sum is 14 + 15 * 14.
 inline std::uint64_t TwoLayerPixels(const ColourWords& layer1, std::uint8_t b1, const ColourWords& layer2,
                                     std::uint8_t b2) {
-  return (layer1.Paper ^ (layer1.InkXorPaper & detail::PixelMasks[b1])) +
-         (layer2.Paper ^ (layer2.InkXorPaper & detail::PixelMasks[b2]));
+  return OneLayerPixels(layer1, b1) + OneLayerPixels(layer2, b2);
 }
 
 struct AttributePair {

@@ -3,6 +3,7 @@
 #include "attribute_file.h"
 #include "gigascreen.h"
 #include "multiblock.h"
+#include "multicolour.h"
 #include "scr.h"
 
 namespace kadris {
@@ -17,6 +18,10 @@ Decoder DecoderOf(DecoderId id) {
     case DecoderId::Attribute: return DecodeAttributeFile;
     case DecoderId::Gigascreen: return DecodeGigascreenFile;
     case DecoderId::Multiblock: return DecodeMultiblockFile;
+    case DecoderId::MulticolourMlt: return DecodeMulticolourAs<MulticolourLayout::Mlt>;
+    case DecoderId::MulticolourIfl: return DecodeMulticolourAs<MulticolourLayout::Ifl>;
+    case DecoderId::MulticolourMc: return DecodeMulticolourAs<MulticolourLayout::Mc>;
+    case DecoderId::MulticolourPair: return DecodeMulticolourPair;
     default: return nullptr;
   }
 }

@@ -1,27 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "attribute_colours.h"
+#include "layer_words.h"
 #include "decoded_picture.h"
 
 namespace kadris {
 namespace {
 
-TEST(AttributeColours, TablesAgreeWithTheStatedRules) {
+TEST(AttributeColours, TablesHoldTheColoursOfInkAndPaper) {
   // 0x47 and 0xC7: bright white ink on black paper, flash ignored.
   for (unsigned a : {0x47u, 0xC7u}) {
     EXPECT_EQ(AttributeColorIndex[a].Ink, 14);
     EXPECT_EQ(AttributeColorIndex[a].Paper, 0);
-    EXPECT_EQ(ReversedAttributeSolid[a].Ink, 224);
   }
   EXPECT_EQ(AttributeColorIndex[0x50].Paper, 4);  // bright red
-  EXPECT_EQ(ReversedAttributeSolid[0x38].Paper, 208);
-  // The reversed tables are another way to the same colours.
-  for (unsigned a = 0; a < 256; ++a) {
-    EXPECT_EQ(ReversedAttributeColorIndex[a].Ink, AttributeColorIndex[a].Ink) << a;
-    EXPECT_EQ(ReversedAttributeColorIndex[a].Paper, AttributeColorIndex[a].Paper) << a;
-    EXPECT_EQ(ReversedAttributeSolid[a].Ink, SolidEntry(AttributeColorIndex[a].Ink)) << a;
-    EXPECT_EQ(ReversedAttributeSolid[a].Paper, SolidEntry(AttributeColorIndex[a].Paper)) << a;
-  }
+  EXPECT_EQ(AttributeColorIndex[0x0A].Ink, 3);    // red
+  // One layer: ink where the bit is set, the colours' SolidEntry values.
+  EXPECT_EQ(OneLayerPixels(SolidWords[0x38], 0x81), 0x00D0D0D0D0D0D000ull);
+  EXPECT_EQ(OneLayerPixels(SolidWords[0x47], 0xF0), 0x00000000E0E0E0E0ull);
 }
 
 class AttributeFiles : public DecodedPicture {};

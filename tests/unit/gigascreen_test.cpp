@@ -20,6 +20,15 @@ Bytes TwoScreens(std::uint8_t pixels1, std::uint8_t attribute1, std::uint8_t pix
   return file;
 }
 
+// The two-layer colours as PlotEightPixels takes them: ColorIndex values in layer 1,
+// fifteen times them in layer 2.
+void SetLayerColours(DecoderScratch& s, InkPaper layer1, InkPaper layer2) {
+  s.Ink1 = layer1.Ink;
+  s.Paper1 = layer1.Paper;
+  s.Ink2 = static_cast<std::uint8_t>(15 * layer2.Ink);
+  s.Paper2 = static_cast<std::uint8_t>(15 * layer2.Paper);
+}
+
 TEST(TwoLayerPixels, WriteWhatPlotEightPixelsWrites) {
   std::array<std::uint8_t, 8> plotted{};
   DecoderScratch s;
