@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "open_image.h"
@@ -13,6 +14,17 @@
 namespace kadris {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// A file made of runs of one byte each: {count, value}, ...
+struct Run {
+  std::size_t Count;
+  std::uint8_t Value;
+};
+inline Bytes Runs(std::initializer_list<Run> runs) {
+  Bytes file;
+  for (const Run& run : runs) file.insert(file.end(), run.Count, run.Value);
+  return file;
+}
 
 class DecodedPicture : public ::testing::Test {
  protected:

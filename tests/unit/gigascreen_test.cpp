@@ -12,12 +12,7 @@ namespace {
 
 // Two screens, each of one bitmap byte and one attribute everywhere.
 Bytes TwoScreens(std::uint8_t pixels1, std::uint8_t attribute1, std::uint8_t pixels2, std::uint8_t attribute2) {
-  Bytes file(13824);
-  std::fill(file.begin(), file.begin() + 6144, pixels1);
-  std::fill(file.begin() + 6144, file.begin() + 6912, attribute1);
-  std::fill(file.begin() + 6912, file.begin() + 13056, pixels2);
-  std::fill(file.begin() + 13056, file.end(), attribute2);
-  return file;
+  return Runs({{6144, pixels1}, {768, attribute1}, {6144, pixels2}, {768, attribute2}});
 }
 
 // The two-layer colours as PlotEightPixels takes them: ColorIndex values in layer 1,

@@ -10,8 +10,7 @@ class MulticolourFiles : public DecodedPicture {};
 
 TEST_F(MulticolourFiles, WhitePaperEverywhere) {
   for (const char* name : {"white.mlt", "white.mc", "white.ifl"}) {
-    Bytes file(12288, 0);
-    std::fill(file.begin() + 6144, file.end(), std::uint8_t{0x38});
+    const Bytes file = Runs({{6144, 0}, {6144, 0x38}});
     screen.Border = Rgb{1, 2, 3};
     EXPECT_FALSE(Open(file, name).Failure);
     EXPECT_EQ(Work(0, 0), 208) << name;
@@ -50,25 +49,17 @@ TEST_F(MulticolourFiles, EachLayoutFindsItsBitmapAndAttributeBytes) {
 }
 
 TEST_F(MulticolourFiles, ShortFilesLeaveBlackAndStandardScreensColourOnlyTheirTopLines) {
-  Bytes screenFile(6912, 0xFF);
-  std::fill(screenFile.begin() + 6144, screenFile.end(), std::uint8_t{0x47});
-  Open(screenFile, "screen.mlt");
+  Open(Runs({{6144, 0xFF}, {768, 0x47}}), "screen.mlt");
   EXPECT_EQ(Work(0, 23), 224);  // 768 attribute bytes: lines 0..23
   EXPECT_EQ(Work(0, 24), 0);    // beyond the file: attribute 0, black on black
 
-  Bytes longer(30000, 0xFF);
-  std::fill(longer.begin() + 6144, longer.end(), std::uint8_t{0x47});
-  Open(longer, "long.ifl");
+  Open(Runs({{6144, 0xFF}, {30000, 0x47}}), "long.ifl");
   EXPECT_EQ(Work(255, 191), 224);
 }
 
+// Two .MC halves, each of one bitmap byte and one attribute everywhere.
 Bytes PairOf(std::uint8_t pixels1, std::uint8_t attribute1, std::uint8_t pixels2, std::uint8_t attribute2) {
-  Bytes file(24576);
-  std::fill(file.begin(), file.begin() + 6144, pixels1);
-  std::fill(file.begin() + 6144, file.begin() + 12288, attribute1);
-  std::fill(file.begin() + 12288, file.begin() + 18432, pixels2);
-  std::fill(file.begin() + 18432, file.end(), attribute2);
-  return file;
+  return Runs({{6144, pixels1}, {6144, attribute1}, {6144, pixels2}, {6144, attribute2}});
 }
 
 TEST_F(MulticolourFiles, PairMixesItsTwoHalves) {
