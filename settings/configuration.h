@@ -54,22 +54,28 @@ class WindowPlacement {
 std::filesystem::path ConfigurationFilePath(const std::filesystem::path& programDirectory);
 
 // Reads the file into `settings` and places the window by it, or centres the window. A
-// missing file is created holding the values in memory.
+// missing file is created holding the values in memory. A file that cannot be read leaves
+// every field as it was.
 void LoadConfiguration(Settings& settings, const std::filesystem::path& file,
                        WindowPlacement& window);
 
+// The writers below read the file once and replace it whole once, keeping every line they
+// do not own. They return false when the file could not be written; the file and `settings`
+// are then as they were. A string with no Windows-1251 form is not written: its key keeps
+// its old value.
+
 // Writes the twelve keys that are not geometry, every one of them, from `settings`.
-void SaveConfiguration(const Settings& settings, const std::filesystem::path& file);
+bool SaveConfiguration(const Settings& settings, const std::filesystem::path& file);
 
 // Writes those of "x", "y", "Высота" (outer height less 29) and "Ширина" whose window value
 // differs from the one last read into `settings`. Does not update `settings`.
-void SaveWindowGeometry(const Settings& settings, const std::filesystem::path& file,
+bool SaveWindowGeometry(const Settings& settings, const std::filesystem::path& file,
                         const WindowPlacement& window);
 
 // On close: records the current file and directory in `settings`, writes each of them when
 // its start-up option is on and the stored one differs, and writes the geometry when it is
 // to be saved and not frozen.
-void SaveRecentOnClose(Settings& settings, const std::filesystem::path& file,
+bool SaveRecentOnClose(Settings& settings, const std::filesystem::path& file,
                        const std::string& currentFileName, const std::string& currentDirectory,
                        const WindowPlacement& window);
 

@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "configuration.h"
 #include "dialog_choices.h"
@@ -196,9 +197,16 @@ void SettingsDialog::ApplySettings() {
       timer->stop();
     }
   }
-  SaveConfiguration(context_.settings, context_.configurationFile);
+  bool written = SaveConfiguration(context_.settings, context_.configurationFile);
   if (freezeGeometry_->isChecked()) {
-    SaveWindowGeometry(context_.settings, context_.configurationFile, context_.mainWindowPlacement);
+    written = SaveWindowGeometry(context_.settings, context_.configurationFile,
+                                 context_.mainWindowPlacement) &&
+              written;
+  }
+  // The settings in memory and the timers hold; only the next start would not see them.
+  if (!written) {
+    std::fprintf(stderr, "kadris: %s: cannot write the settings\n",
+                 context_.configurationFile.c_str());
   }
 }
 

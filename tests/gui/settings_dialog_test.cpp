@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <memory>
@@ -511,6 +512,22 @@ TEST_F(SettingsDialogTest, FreezeWritesOnlyTheGeometryKeysThatChanged) {
     }
     EXPECT_EQ(geometry, c.written);
   }
+}
+
+TEST_F(SettingsDialogTest, AnUnwritableFileIsReportedOnceAndTheChoicesStillHold) {
+  // A regular file where a directory should be: no one, not even root, can write there.
+  context.configurationFile = dir.WriteText("plain", "") + "/Кадрис.кфг";
+  settings.SlideInterval = 2;
+  Open();
+  Click(SlideShow);
+  Click(Freeze);
+  ::testing::internal::CaptureStderr();
+  Click(Apply);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_NE(errors.find("cannot write"), std::string::npos) << errors;
+  EXPECT_EQ(settings.SlideShow, 1);
+  EXPECT_TRUE(slideTimer.isActive());
 }
 
 TEST_F(SettingsDialogTest, WithoutFreezeApplyWritesNoGeometry) {

@@ -1,0 +1,295 @@
+#include "configuration.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "cp1251.h"
+#include "ini_profile.h"
+#include "profile_file.h"
+
+namespace kadris {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kLongestString = 4095;  // characters of a string value that are read
+constexpr int kShortestHeight = 20;            // a stored height below it is no geometry
+constexpr int kCentreLift = 15;                // a centred window sits this much above centre
+
+// How each of the twelve keys that are not geometry maps onto its field.
+struct FlagField {
+  std::uint8_t Settings::*member;
+};
+struct ByteField {  // an integer of which the low 8 bits are kept
+  std::uint8_t Settings::*member;
+};
+struct IntField {
+  std::int32_t Settings::*member;
+};
+struct TextField {
+  std::string Settings::*member;
+};
+struct KeyField {
+  std::string_view key;
+  std::variant<FlagField, ByteField, IntField, TextField> field;
+};
+
+// In the order they are read and written.
+constexpr std::array<KeyField, 12> kKeyFields{{
+    {"Сохранять координаты главного окна", FlagField{&Settings::SaveGeometryOnClose}},
+    {"Использовать сохранённые координаты", FlagField{&Settings::UseFrozenGeometry}},
+    {"Файлы из недавней директории", FlagField{&Settings::OpenFromRecentDirectory}},
+    {"Случайное открытие из недавней директории", FlagField{&Settings::RandomFromRecentDirectory}},
+    {"Недавняя директория", TextField{&Settings::RecentDirectory}},
+    {"Запуск недавнего файла", FlagField{&Settings::OpenRecentFile}},
+    {"Недавний файл", TextField{&Settings::RecentFile}},
+    {"Показ слайдов", FlagField{&Settings::SlideShow}},
+    {"Интервал слайдов", ByteField{&Settings::SlideInterval}},
+    {"Случайные слайды", FlagField{&Settings::RandomSlides}},
+    {"Автообновление пути файлов", FlagField{&Settings::AutoRefresh}},
+    {"Интервал автообновления пути файлов", IntField{&Settings::RefreshInterval}},
+}};
+constexpr std::size_t kRecentDirectoryKey = 4;
+constexpr std::size_t kRecentFileKey = 6;
+
+// The names as the file holds them, in Windows-1251, converted once.
+struct StoredNames {
+  std::string section;
+  std::array<std::string, kKeyFields.size()> keys;
+  std::string height, x, y, width;
+};
+
+std::string InCodePage(std::string_view utf8) { return Utf8ToCp1251(utf8).value_or(std::string()); }
+
+const StoredNames& Names() {
+  static const StoredNames names = [] {
+    StoredNames built{InCodePage("Настройки"), {}, InCodePage("Высота"), "x", "y", InCodePage("Ширина")};
+    for (std::size_t i = 0; i < kKeyFields.size(); ++i) built.keys[i] = InCodePage(kKeyFields[i].key);
+    return built;
+  }();
+  return names;
+}
+
+// The number the text starts with, after an optional sign; 0 when it starts with none. A
+// number too large for 32 bits reads as the nearest one that fits.
+std::int32_t LeadingNumber(std::string_view text) {
+  std::size_t at = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++at;
+  std::int64_t value = 0;
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+    if (value < kLimit) value = value * 10 + (text[at] - '0');
+  if (negative) value = -value;
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
+// A string value as it is read: up to a NUL, which ends a C string, and at most 4095 bytes
+// (one byte is one character in Windows-1251).
+std::optional<std::string> StoredText(const IniProfile& profile, const std::string& key) {
+  auto value = profile.Value(Names().section, key);
+  if (value) value->resize(std::min({value->find('\0'), kLongestString, value->size()}));
+  return value;
+}
+
+// One pass over the keys in either direction: in read mode a key's stored value replaces
+// the current one (a missing key leaves it), in write mode the current value is stored.
+class KeyAccess {
+ public:
+  KeyAccess(IniProfile& profile, bool writing) : profile_(profile), writing_(writing) {}
+
+  std::int32_t Int(const std::string& key, std::int32_t current) {
+    if (writing_) {
+      Put(key, std::to_string(current));
+      return current;
+    }
+    const auto value = profile_.Value(Names().section, key);
+    return value ? LeadingNumber(*value) : current;
+  }
+
+  std::uint8_t Flag(const std::string& key, std::uint8_t current) {
+    if (writing_) {
+      Put(key, current == 1 ? "1" : "0");
+      return current;
+    }
+    const auto value = profile_.Value(Names().section, key);
+    return value ? static_cast<std::uint8_t>(LeadingNumber(*value) != 0) : current;
+  }
+
+  std::string Text(const std::string& key, const std::string& current) {
+    if (writing_) {
+      // A string with no Windows-1251 form is not written at all: a mangled path is worse
+      // than the old one.
+      if (const auto stored = Utf8ToCp1251(current)) Put(key, *stored);
+      return current;
+    }
+    const auto value = StoredText(profile_, key);
+    if (!value) return current;
+    return Cp1251ToUtf8(*value).value_or(current);
+  }
+
+  void Exchange(Settings& settings, std::size_t index) {
+    const std::string& key = Names().keys[index];
+    std::visit(
+        [&](auto field) {
+          auto& member = settings.*field.member;
+          using Field = decltype(field);
+          if constexpr (std::is_same_v<Field, FlagField>) member = Flag(key, member);
+          if constexpr (std::is_same_v<Field, ByteField>) member = static_cast<std::uint8_t>(Int(key, member));
+          if constexpr (std::is_same_v<Field, IntField>) member = Int(key, member);
+          if constexpr (std::is_same_v<Field, TextField>) member = Text(key, member);
+        },
+        kKeyFields[index].field);
+  }
+
+ private:
+  void Put(const std::string& key, std::string_view value) {
+    profile_.Set(Names().section, key, value);
+  }
+
+  IniProfile& profile_;
+  bool writing_;
+};
+
+// The file as a writer starts from: its text, or nothing when it does not exist yet. A file
+// that exists but cannot be read is never replaced, since its lines would be lost.
+std::optional<IniProfile> ProfileToChange(const fs::path& file) {
+  const FileText text = ReadFileText(file);
+  if (text.state == FileState::Missing) return IniProfile();
+  if (text.state == FileState::Read) return IniProfile(text.bytes);
+  return std::nullopt;
+}
+
+struct GeometryChange {
+  std::optional<int> x, y, height, width;
+  bool Any() const { return x || y || height || width; }
+};
+
+GeometryChange ChangedGeometry(const Settings& settings, const WindowPlacement& window) {
+  GeometryChange change;
+  if (window.Left() != settings.WindowX) change.x = window.Left();
+  if (window.Top() != settings.WindowY) change.y = window.Top();
+  if (window.Height() != settings.WindowHeight) change.height = window.Height() - HeightAllowance;
+  if (window.Width() != settings.WindowWidth) change.width = window.Width();
+  return change;
+}
+
+void PutGeometry(IniProfile& profile, const GeometryChange& change) {
+  const StoredNames& names = Names();
+  const auto put = [&](const std::string& key, const std::optional<int>& value) {
+    if (value) profile.Set(names.section, key, std::to_string(*value));
+  };
+  put(names.x, change.x);
+  put(names.y, change.y);
+  put(names.height, change.height);
+  put(names.width, change.width);
+}
+
+// Writes the stored string under `index` when it differs from `value`. A missing key
+// differs from every value, so that the option being on always leaves the key behind.
+bool PutRecent(IniProfile& profile, std::size_t index, const std::string& value) {
+  const auto stored = Utf8ToCp1251(value);
+  if (!stored) return false;
+  const std::string& key = Names().keys[index];
+  const auto current = StoredText(profile, key);
+  if (current && *current == *stored) return false;
+  return profile.Set(Names().section, key, *stored);
+}
+
+void Centre(WindowPlacement& window) {
+  // In 64 bits, so that no window size can overflow; division truncates toward zero.
+  const std::int64_t top =
+      (std::int64_t{window.ScreenHeight()} - window.Height()) / 2 - kCentreLift;
+  const std::int64_t left = (std::int64_t{window.ScreenWidth()} - window.Width()) / 2;
+  window.SetTop(static_cast<int>(top));
+  window.SetLeft(static_cast<int>(left));
+}
+
+}  // namespace
+
+void LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement& window) {
+  const FileText text = ReadFileText(file);
+  // A directory of that name counts as no file: the writes then fail, as writes may.
+  const bool writing = text.state == FileState::Missing || text.state == FileState::Directory;
+  IniProfile profile(text.bytes);
+  KeyAccess access(profile, writing);
+  for (std::size_t i = 0; i < kKeyFields.size(); ++i) access.Exchange(settings, i);
+
+  const StoredNames& names = Names();
+  if (settings.UseFrozenGeometry == 1 || settings.SaveGeometryOnClose == 1) {
+    settings.WindowHeight = access.Int(names.height, settings.WindowHeight);
+    if (settings.WindowHeight >= kShortestHeight) {
+      settings.WindowX = access.Int(names.x, settings.WindowX);
+      window.SetLeft(settings.WindowX);
+      settings.WindowY = access.Int(names.y, settings.WindowY);
+      window.SetTop(settings.WindowY);
+      window.SetHeight(settings.WindowHeight);
+      settings.WindowWidth = access.Int(names.width, settings.WindowWidth);
+      window.SetWidth(settings.WindowWidth);
+    }
+  } else {
+    Centre(window);
+  }
+  if (text.state == FileState::Missing) ReplaceFileAtomically(file, profile.Text());
+}
+
+bool SaveConfiguration(const Settings& settings, const fs::path& file) {
+  auto profile = ProfileToChange(file);
+  if (!profile) return false;
+  Settings written = settings;
+  KeyAccess access(*profile, true);
+  for (std::size_t i = 0; i < kKeyFields.size(); ++i) access.Exchange(written, i);
+  return ReplaceFileAtomically(file, profile->Text());
+}
+
+bool SaveWindowGeometry(const Settings& settings, const fs::path& file,
+                        const WindowPlacement& window) {
+  const GeometryChange change = ChangedGeometry(settings, window);
+  if (!change.Any()) return true;
+  auto profile = ProfileToChange(file);
+  if (!profile) return false;
+  PutGeometry(*profile, change);
+  return ReplaceFileAtomically(file, profile->Text());
+}
+
+bool SaveRecentOnClose(Settings& settings, const fs::path& file, const std::string& currentFileName,
+                       const std::string& currentDirectory, const WindowPlacement& window) {
+  settings.RecentFile = currentFileName;
+  settings.RecentDirectory = currentDirectory;
+  const bool recentFile = settings.OpenRecentFile == 1;
+  const bool recentDirectory = settings.OpenFromRecentDirectory == 1;
+  // Frozen geometry is the user's choice for every start: closing never overwrites it.
+  const bool geometry = settings.SaveGeometryOnClose == 1 && settings.UseFrozenGeometry == 0;
+  const GeometryChange change = geometry ? ChangedGeometry(settings, window) : GeometryChange{};
+  if (!recentFile && !recentDirectory && !change.Any()) return true;
+
+  auto profile = ProfileToChange(file);
+  if (!profile) return false;
+  bool changed = false;
+  if (recentFile) changed = PutRecent(*profile, kRecentFileKey, settings.RecentFile) || changed;
+  if (recentDirectory)
+    changed = PutRecent(*profile, kRecentDirectoryKey, settings.RecentDirectory) || changed;
+  PutGeometry(*profile, change);
+  if (!changed && !change.Any()) return true;
+  return ReplaceFileAtomically(file, profile->Text());
+}
+
+void ClampSlideInterval(Settings& settings) {
+  if (settings.SlideInterval > 4) settings.SlideInterval = 4;
+  if (settings.SlideInterval < 1) settings.SlideInterval = 1;
+}
+
+void ClampRefreshInterval(Settings& settings) {
+  if (settings.RefreshInterval > 50) settings.RefreshInterval = 50;
+  if (settings.RefreshInterval < 1) settings.RefreshInterval = 1;
+}
+
+}  // namespace kadris

@@ -1,0 +1,53 @@
+// Where the configuration file lives: beside the program for a portable copy or a build
+// tree, in the user's configuration directory for an installed program.
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "configuration.h"
+
+namespace kadris {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFileName = "Кадрис.кфг";
+
+bool IsWritableDirectory(const fs::path& directory) {
+  std::error_code error;
+  return !directory.empty() && fs::is_directory(directory, error) &&
+         ::access(directory.c_str(), W_OK | X_OK) == 0;
+}
+
+fs::path HomeDirectory() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
+    return user->pw_dir;
+  return {};
+}
+
+// $XDG_CONFIG_HOME counts only when it is an absolute path, as the XDG base directory rules say.
+fs::path ConfigurationHome() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && fs::path(xdg).is_absolute())
+    return xdg;
+  const fs::path home = HomeDirectory();
+  return home.empty() ? fs::path() : home / ".config";
+}
+
+}  // namespace
+
+fs::path ConfigurationFilePath(const fs::path& programDirectory) {
+  if (IsWritableDirectory(programDirectory)) return programDirectory / kFileName;
+  const fs::path home = ConfigurationHome();
+  // Without a home there is nowhere better: the file is sought beside the program, where
+  // writing it will fail quietly.
+  if (home.empty()) return programDirectory / kFileName;
+  const fs::path directory = home / "kadris";
+  std::error_code error;
+  fs::create_directories(directory, error);
+  return directory / kFileName;
+}
+
+}  // namespace kadris

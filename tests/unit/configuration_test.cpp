@@ -1,0 +1,419 @@
+#include "configuration.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cp1251.h"
+#include "fake_window_placement.h"
+#include "ini_profile.h"
+#include "temp_dir.h"
+
+namespace kadris {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeWindowPlacement;
+using testing::ReadText;
+using testing::TempDir;
+
+std::string Cp(std::string_view utf8) { return Utf8ToCp1251(utf8).value(); }
+
+const std::string kFirstRunText =
+    "[Настройки]\n"
+    "Сохранять координаты главного окна=0\n"
+    "Использовать сохранённые координаты=0\n"
+    "Файлы из недавней директории=0\n"
+    "Случайное открытие из недавней директории=0\n"
+    "Недавняя директория=\n"
+    "Запуск недавнего файла=0\n"
+    "Недавний файл=\n"
+    "Показ слайдов=0\n"
+    "Интервал слайдов=0\n"
+    "Случайные слайды=0\n"
+    "Автообновление пути файлов=0\n"
+    "Интервал автообновления пути файлов=0\n";
+
+ino_t Inode(const fs::path& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_ino;
+}
+
+class ConfigurationTest : public ::testing::Test {
+ protected:
+  void WriteUtf8(std::string_view text) const { WriteBytes(Cp(text)); }
+  void WriteBytes(std::string_view bytes) const { dir_.WriteText(file_.filename().string(), bytes); }
+  std::string ReadUtf8() const { return Cp1251ToUtf8(ReadText(file_)).value_or("<not Windows-1251>"); }
+  std::optional<std::string> Stored(std::string_view key) const {
+    const IniProfile profile(ReadText(file_));
+    const auto value = profile.Value(Cp("Настройки"), Cp(key));
+    if (!value) return std::nullopt;
+    return Cp1251ToUtf8(*value);
+  }
+
+  TempDir dir_;
+  fs::path file_ = dir_.Path() / "Кадрис.кфг";
+  FakeWindowPlacement window_;
+  Settings settings_;
+};
+
+TEST_F(ConfigurationTest, FirstRunCreatesTheTwelveKeysAndCentresAboveCentre) {
+  LoadConfiguration(settings_, file_, window_);
+  EXPECT_EQ(ReadUtf8(), kFirstRunText);
+  EXPECT_EQ(ReadText(file_).substr(0, 12), "[\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8]\n");
+  EXPECT_EQ(settings_, Settings{});
+  EXPECT_EQ(window_.left, (1920 - 300) / 2);
+  EXPECT_EQ(window_.top, (1080 - 301) / 2 - 15);
+  EXPECT_EQ(window_.width, 300);
+  EXPECT_EQ(window_.height, 301);
+}
+
+TEST_F(ConfigurationTest, CentringTruncatesTowardZero) {
+  struct Case {
+    int screenWidth, screenHeight, width, height, left, top;
+  };
+  for (const Case c : {Case{1920, 1080, 301, 300, 809, 375}, Case{200, 100, 301, 301, -50, -115}}) {
+    window_.screenWidth = c.screenWidth;
+    window_.screenHeight = c.screenHeight;
+    window_.width = c.width;
+    window_.height = c.height;
+    LoadConfiguration(settings_, file_, window_);
+    EXPECT_EQ(window_.left, c.left);
+    EXPECT_EQ(window_.top, c.top);
+  }
+}
+
+struct ReadCase {
+  const char* name;
+  std::string key;       // UTF-8
+  std::string rawValue;  // the bytes on disk
+  std::function<void(Settings&)> change;
+};
+
+Settings ReadBaseline() {
+  Settings settings;
+  settings.SlideInterval = 3;
+  settings.RefreshInterval = 7;
+  settings.RandomSlides = 1;
+  settings.RecentFile = "/old/a.scr";
+  settings.RecentDirectory = "/old/";
+  return settings;
+}
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadLimitTest : public ConfigurationTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadLimitTest, ReadsTheValueWithinItsLimits) {
+  const ReadCase& c = GetParam();
+  const std::string text = Cp("[Настройки]\n" + c.key + "=") + c.rawValue + "\n";
+  WriteBytes(text);
+  settings_ = ReadBaseline();
+  Settings expected = ReadBaseline();
+  c.change(expected);
+  LoadConfiguration(settings_, file_, window_);
+  EXPECT_EQ(settings_, expected);
+  EXPECT_EQ(ReadText(file_), text) << "reading never writes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadLimitTest,
+    ::testing::Values(
+        ReadCase{"SlideIntervalKeepsItsLowByte", "Интервал слайдов", "260",
+                 [](Settings& s) { s.SlideInterval = 4; }},
+        ReadCase{"NegativeSlideInterval", "Интервал слайдов", "-1",
+                 [](Settings& s) { s.SlideInterval = 255; }},
+        ReadCase{"NonZeroFlagReadsOne", "Показ слайдов", "2", [](Settings& s) { s.SlideShow = 1; }},
+        ReadCase{"NegativeFlagReadsOne", "Показ слайдов", "-3", [](Settings& s) { s.SlideShow = 1; }},
+        ReadCase{"NonNumericFlagReadsZero", "Случайные слайды", "yes",
+                 [](Settings& s) { s.RandomSlides = 0; }},
+        ReadCase{"NumberBeforeText", "Интервал автообновления пути файлов", " 45sec",
+                 [](Settings& s) { s.RefreshInterval = 45; }},
+        ReadCase{"EmptyIntegerReadsZero", "Интервал автообновления пути файлов", "",
+                 [](Settings& s) { s.RefreshInterval = 0; }},
+        ReadCase{"HugeIntegerSaturates", "Интервал автообновления пути файлов", "99999999999",
+                 [](Settings& s) { s.RefreshInterval = std::numeric_limits<std::int32_t>::max(); }},
+        ReadCase{"LongStringIsCut", "Недавний файл", "/" + std::string(5000, 'a'),
+                 [](Settings& s) { s.RecentFile = "/" + std::string(4094, 'a'); }},
+        ReadCase{"StringInWindows1251", "Недавняя директория", Cp("/home/пётр/"),
+                 [](Settings& s) { s.RecentDirectory = "/home/пётр/"; }},
+        ReadCase{"UndefinedByteKeepsTheString", "Недавний файл", "/a\x98.scr", [](Settings&) {}},
+        ReadCase{"UnknownKeyChangesNothing", "Чужой ключ", "1", [](Settings&) {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigurationTest, StoredGeometryIsAppliedFromAHeightOfTwenty) {
+  struct Case {
+    const char* flag;
+    int height;
+    bool restored;
+  };
+  for (const Case c : {Case{"Сохранять координаты главного окна", 19, false},
+                       Case{"Сохранять координаты главного окна", 20, true},
+                       Case{"Использовать сохранённые координаты", 471, true}}) {
+    SCOPED_TRACE(c.height);
+    WriteUtf8(std::string("[Настройки]\n") + c.flag + "=1\nВысота=" + std::to_string(c.height) +
+              "\nx=10\ny=20\nШирина=400\n");
+    settings_ = Settings{};
+    window_ = FakeWindowPlacement{};
+    window_.left = 1;
+    window_.top = 2;
+    LoadConfiguration(settings_, file_, window_);
+    EXPECT_EQ(settings_.WindowHeight, c.height);
+    if (c.restored) {
+      EXPECT_EQ(std::vector({window_.left, window_.top, window_.width, window_.height}),
+                std::vector({10, 20, 400, c.height}));
+      EXPECT_EQ(std::vector({settings_.WindowX, settings_.WindowY, settings_.WindowWidth}),
+                std::vector({10, 20, 400}));
+    } else {
+      EXPECT_EQ(std::vector({window_.left, window_.top, window_.width, window_.height}),
+                std::vector({1, 2, 300, 301}));
+      EXPECT_EQ(settings_.WindowX, 0);
+    }
+  }
+}
+
+std::string StoredOnClose(std::string_view file, std::string_view directory, int height) {
+  return "[Настройки]\nНедавний файл=" + std::string(file) + "\nНедавняя директория=" +
+         std::string(directory) + "\nВысота=" + std::to_string(height) +
+         "\nx=10\ny=20\nШирина=286\n";
+}
+
+struct CloseCase {
+  const char* name;
+  std::uint8_t openRecentFile, openFromRecentDirectory, saveGeometry, frozen;
+  std::string currentFile;
+  std::string expected;
+  bool rewritten;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+class CloseTest : public ConfigurationTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseTest, WritesWhatTheOptionsAskForAndOnlyWhenItChanged) {
+  const CloseCase& c = GetParam();
+  WriteUtf8(StoredOnClose("/old/a.scr", "/old/", 271));
+  const ino_t before = Inode(file_);
+  settings_.OpenRecentFile = c.openRecentFile;
+  settings_.OpenFromRecentDirectory = c.openFromRecentDirectory;
+  settings_.SaveGeometryOnClose = c.saveGeometry;
+  settings_.UseFrozenGeometry = c.frozen;
+  settings_.WindowX = 10;
+  settings_.WindowY = 20;
+  settings_.WindowHeight = 271;
+  settings_.WindowWidth = 286;
+  window_ = FakeWindowPlacement{};
+  window_.left = 10;
+  window_.top = 20;
+  window_.width = 286;
+  window_.height = 500;  // resized since the start
+  EXPECT_TRUE(SaveRecentOnClose(settings_, file_, c.currentFile, "/new/", window_));
+  EXPECT_EQ(settings_.RecentFile, c.currentFile);
+  EXPECT_EQ(settings_.RecentDirectory, "/new/");
+  EXPECT_EQ(settings_.WindowHeight, 271) << "the close does not update the remembered geometry";
+  EXPECT_EQ(ReadUtf8(), c.expected);
+  EXPECT_EQ(Inode(file_) != before, c.rewritten);
+}
+
+const std::string kUnchanged = StoredOnClose("/old/a.scr", "/old/", 271);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseTest,
+    ::testing::Values(
+        CloseCase{"StartupOptionsOff", 0, 0, 0, 0, "/new/b.scr", kUnchanged, false},
+        CloseCase{"RecentFileOn", 1, 0, 0, 0, "/new/b.scr",
+                  StoredOnClose("/new/b.scr", "/old/", 271), true},
+        CloseCase{"RecentDirectoryOn", 0, 1, 0, 0, "/new/b.scr",
+                  StoredOnClose("/old/a.scr", "/new/", 271), true},
+        CloseCase{"RecentFileUnchanged", 1, 0, 0, 0, "/old/a.scr", kUnchanged, false},
+        CloseCase{"GeometryStoresOuterHeightLess29", 0, 0, 1, 0, "/new/b.scr",
+                  StoredOnClose("/old/a.scr", "/old/", 471), true},
+        CloseCase{"FrozenGeometryIsKept", 0, 0, 1, 1, "/new/b.scr", kUnchanged, false},
+        CloseCase{"FrozenWithoutSaving", 0, 0, 0, 1, "/new/b.scr", kUnchanged, false},
+        CloseCase{"FileWithoutWindows1251Form", 1, 0, 0, 0, "/new/画.scr", kUnchanged, false},
+        CloseCase{"FileWithLineBreak", 1, 0, 0, 0, "/new/b\n[x].scr", kUnchanged, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigurationTest, RecentKeyMissingFromTheFileIsWrittenOnClose) {
+  WriteUtf8("[Настройки]\n");
+  settings_.OpenRecentFile = 1;
+  settings_.RecentFile = "/a.scr";  // as a first run left it, never stored
+  EXPECT_TRUE(SaveRecentOnClose(settings_, file_, "/a.scr", "/", window_));
+  EXPECT_EQ(Stored("Недавний файл"), "/a.scr");
+}
+
+TEST_F(ConfigurationTest, SaveWindowGeometryWritesOnlyWhatDiffersFromTheLastRead) {
+  WriteUtf8("[Настройки]\nx=5\ny=6\nВысота=7\nШирина=8\n");
+  settings_.WindowX = 10;
+  settings_.WindowY = 20;
+  settings_.WindowHeight = 300;
+  settings_.WindowWidth = 400;
+  const Settings remembered = settings_;
+  window_.left = 10;
+  window_.top = 30;
+  window_.height = 300;
+  window_.width = 500;
+  EXPECT_TRUE(SaveWindowGeometry(settings_, file_, window_));
+  EXPECT_EQ(ReadUtf8(), "[Настройки]\nx=5\ny=30\nВысота=7\nШирина=500\n");
+  EXPECT_EQ(settings_, remembered);
+}
+
+TEST_F(ConfigurationTest, SaveConfigurationKeepsEveryLineItDoesNotOwn) {
+  WriteUtf8(
+      "; заметка\r\n[Другое]\r\nНедавний файл=не наше\r\n\r\n"
+      "[Настройки]\r\nПоказ слайдов = 1\r\nНеизвестный ключ=оставить\r\n\r\n[Ещё]\r\na=b");
+  settings_.RecentFile = "/картинки/a.scr";
+  settings_.SlideInterval = 3;
+  EXPECT_TRUE(SaveConfiguration(settings_, file_));
+  EXPECT_EQ(ReadUtf8(),
+            "; заметка\r\n[Другое]\r\nНедавний файл=не наше\r\n\r\n"
+            "[Настройки]\r\nПоказ слайдов = 0\r\nНеизвестный ключ=оставить\r\n"
+            "Сохранять координаты главного окна=0\r\n"
+            "Использовать сохранённые координаты=0\r\n"
+            "Файлы из недавней директории=0\r\n"
+            "Случайное открытие из недавней директории=0\r\n"
+            "Недавняя директория=\r\n"
+            "Запуск недавнего файла=0\r\n"
+            "Недавний файл=/картинки/a.scr\r\n"
+            "Интервал слайдов=3\r\n"
+            "Случайные слайды=0\r\n"
+            "Автообновление пути файлов=0\r\n"
+            "Интервал автообновления пути файлов=0\r\n"
+            "\r\n[Ещё]\r\na=b");
+}
+
+TEST_F(ConfigurationTest, StringWithoutWindows1251FormKeepsTheOldValue) {
+  WriteUtf8("[Настройки]\nНедавний файл=/old/a.scr\n");
+  settings_.RecentFile = "/картинки/画.scr";
+  settings_.SlideShow = 1;
+  EXPECT_TRUE(SaveConfiguration(settings_, file_));
+  EXPECT_EQ(Stored("Недавний файл"), "/old/a.scr");
+  EXPECT_EQ(Stored("Показ слайдов"), "1");
+  EXPECT_EQ(settings_.RecentFile, "/картинки/画.scr");
+}
+
+TEST_F(ConfigurationTest, UnwritablePlaceChangesNothing) {
+  const fs::path underAFile = fs::path(dir_.WriteText("plain", "x")) / "Кадрис.кфг";
+  const fs::path directory = dir_.Path() / "directory" / "Кадрис.кфг";
+  fs::create_directories(directory);
+  const fs::path fifo = dir_.Path() / "fifo.kfg";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const fs::path& place : {underAFile, directory, fifo}) {
+    SCOPED_TRACE(place);
+    Settings settings = ReadBaseline();
+    settings.OpenRecentFile = 1;
+    settings.SaveGeometryOnClose = 1;
+    settings.WindowHeight = 10;  // below 20: the window is left where it is
+    const Settings before = settings;
+    LoadConfiguration(settings, place, window_);
+    EXPECT_EQ(settings, before);
+    EXPECT_FALSE(SaveConfiguration(settings, place));
+    EXPECT_FALSE(SaveWindowGeometry(settings, place, window_));
+    EXPECT_FALSE(SaveRecentOnClose(settings, place, "/new/b.scr", "/new/", window_));
+    settings.RecentFile = before.RecentFile;
+    settings.RecentDirectory = before.RecentDirectory;
+    EXPECT_EQ(settings, before);
+  }
+  EXPECT_TRUE(fs::is_empty(directory));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(ConfigurationTest, FileIsReplacedWholeThroughItsLink) {
+  const std::string real = dir_.WriteText("real.kfg", Cp("[Настройки]\nПоказ слайдов=0\n"));
+  ::chmod(real.c_str(), 0640);
+  fs::create_symlink("real.kfg", file_);
+  const ino_t before = Inode(real);
+  settings_.SlideShow = 1;
+  ASSERT_TRUE(SaveConfiguration(settings_, file_));
+  EXPECT_TRUE(fs::is_symlink(file_));
+  EXPECT_EQ(Stored("Показ слайдов"), "1");
+  EXPECT_NE(Inode(real), before) << "a new file is renamed over the old one";
+  EXPECT_EQ(fs::status(real).permissions(), fs::perms(0640));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_.Path())) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"real.kfg", "Кадрис.кфг"}));
+}
+
+TEST_F(ConfigurationTest, MalformedFileIsReadWithoutHarm) {
+  std::string junk;
+  for (int i = 0; i < 70000; ++i) junk += static_cast<char>((i * 7919 + i / 13) & 0xFF);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool writable;
+  };
+  for (const Case& c : {Case{"binary", junk, true},
+                        Case{"no section", Cp("Показ слайдов=1\nИнтервал слайдов=2"), true},
+                        Case{"huge line", std::string(5 << 20, '[') + "=1", true},
+                        Case{"too large", std::string(17 << 20, '\n'), false}}) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(c.bytes);
+    settings_ = ReadBaseline();
+    LoadConfiguration(settings_, file_, window_);
+    EXPECT_EQ(settings_, ReadBaseline());
+    EXPECT_EQ(SaveConfiguration(settings_, file_), c.writable);
+    const std::string after = ReadText(file_);
+    EXPECT_EQ(after.substr(0, c.bytes.size()), c.bytes);
+    if (c.writable) {
+      EXPECT_EQ(Stored("Интервал слайдов"), "3");
+    }
+  }
+}
+
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~EnvironmentVariable() {
+    if (old_) ::setenv(name_, old_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(ConfigurationTest, FileLivesBesideTheProgramOrInTheUsersConfiguration) {
+  EXPECT_EQ(ConfigurationFilePath(dir_.Path()), dir_.Path() / "Кадрис.кфг");
+  const fs::path noProgramDirectory = dir_.Path() / "absent";
+  {
+    const EnvironmentVariable xdg("XDG_CONFIG_HOME", dir_ / "xdg");
+    EXPECT_EQ(ConfigurationFilePath(noProgramDirectory), dir_.Path() / "xdg/kadris/Кадрис.кфг");
+    EXPECT_TRUE(fs::is_directory(dir_.Path() / "xdg/kadris"));
+  }
+  const EnvironmentVariable home("HOME", dir_ / "home");
+  const EnvironmentVariable relative("XDG_CONFIG_HOME", "relative");
+  EXPECT_EQ(ConfigurationFilePath(noProgramDirectory), dir_.Path() / "home/.config/kadris/Кадрис.кфг");
+}
+
+TEST(ClampTest, IntervalsAreKeptWithinTheirRanges) {
+  struct Case {
+    int stored, slide, refresh;
+  };
+  for (const Case c : {Case{0, 1, 1}, Case{3, 3, 3}, Case{9, 4, 9}, Case{45, 4, 45}, Case{70, 4, 50},
+                       Case{-5, 4, 1}}) {
+    SCOPED_TRACE(c.stored);
+    Settings settings;
+    settings.SlideInterval = static_cast<std::uint8_t>(c.stored);
+    settings.RefreshInterval = c.stored;
+    ClampSlideInterval(settings);
+    ClampRefreshInterval(settings);
+    EXPECT_EQ(settings.SlideInterval, c.slide);
+    EXPECT_EQ(settings.RefreshInterval, c.refresh);
+  }
+}
+
+}  // namespace
+}  // namespace kadris
