@@ -17,6 +17,7 @@
 #include "configuration.h"
 #include "cp1251.h"
 #include "dialog_choices.h"
+#include "fake_window_placement.h"
 #include "number_field.h"
 #include "settings_dialog.h"
 #include "temp_dir.h"
@@ -64,21 +65,6 @@ TEST(SteppedSpinText, StartsFromTheFieldAndStaysInRange) {
 
 // ---- the dialog ----
 
-class FakePlacement : public WindowPlacement {
- public:
-  int left = 100, top = 80, width = 640, height = 480;
-  int Left() const override { return left; }
-  int Top() const override { return top; }
-  int Width() const override { return width; }
-  int Height() const override { return height; }
-  void SetLeft(int value) override { left = value; }
-  void SetTop(int value) override { top = value; }
-  void SetWidth(int value) override { width = value; }
-  void SetHeight(int value) override { height = value; }
-  int ScreenWidth() const override { return 1920; }
-  int ScreenHeight() const override { return 1080; }
-};
-
 // The controls in the order the dialog creates them.
 enum Control {
   SaveGeometry, Reset, Apply, FrozenGeometry, RecentFile, SlideShow, SlideField, RandomSlides,
@@ -90,6 +76,14 @@ class SettingsDialogTest : public ::testing::Test {
   void SetUp() override {
     slideTimer.setInterval(1000);
     refreshTimer.setInterval(1000);
+    PlaceMainWindow();
+  }
+
+  void PlaceMainWindow() {
+    placement.left = 100;
+    placement.top = 80;
+    placement.width = 640;
+    placement.height = 480;
   }
 
   SettingsDialog& Open() {
@@ -127,7 +121,7 @@ class SettingsDialogTest : public ::testing::Test {
   testing::TempDir dir;
   std::string file = dir / "Кадрис.кфг";
   Settings settings;
-  FakePlacement placement;
+  testing::FakeWindowPlacement placement;
   QTimer slideTimer;
   QTimer refreshTimer;
   QWidget mainWindow;
@@ -494,7 +488,7 @@ TEST_F(SettingsDialogTest, FreezeWritesOnlyTheGeometryKeysThatChanged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(file);
-    placement = FakePlacement{};
+    PlaceMainWindow();
     settings.WindowX = placement.left;
     settings.WindowY = placement.top;
     settings.WindowWidth = placement.width;
