@@ -1,5 +1,9 @@
 #include "open_image.h"
 
+#include "attribute_file.h"
+#include "gigascreen.h"
+#include "multiblock.h"
+#include "multicolour.h"
 #include "scr.h"
 
 namespace kadris {
@@ -11,6 +15,13 @@ using Decoder = ReadFailure (*)(Screen&, const std::string& fileName);
 Decoder DecoderOf(DecoderId id) {
   switch (id) {
     case DecoderId::Scr: return DecodeScr;
+    case DecoderId::Attribute: return DecodeAttributeFile;
+    case DecoderId::Gigascreen: return DecodeGigascreenFile;
+    case DecoderId::Multiblock: return DecodeMultiblockFile;
+    case DecoderId::MulticolourMlt: return DecodeMulticolourAs<MulticolourLayout::Mlt>;
+    case DecoderId::MulticolourIfl: return DecodeMulticolourAs<MulticolourLayout::Ifl>;
+    case DecoderId::MulticolourMc: return DecodeMulticolourAs<MulticolourLayout::Mc>;
+    case DecoderId::MulticolourPair: return DecodeMulticolourPair;
     default: return nullptr;
   }
 }

@@ -15,6 +15,10 @@ struct Sample {
 
 // One list per decoder family.
 std::vector<Sample> ScrSamples();
+std::vector<Sample> AttributeSamples();
+std::vector<Sample> GigascreenSamples();
+std::vector<Sample> MultiblockSamples();
+std::vector<Sample> MulticolourSamples();
 
 // Every sample, in a stable order.
 std::vector<Sample> AllSamples();
