@@ -1,6 +1,7 @@
 #include "open_image.h"
 
 #include "scr.h"
+#include "tricolor.h"
 
 namespace kadris {
 namespace {
@@ -11,6 +12,7 @@ using Decoder = ReadFailure (*)(Screen&, const std::string& fileName);
 Decoder DecoderOf(DecoderId id) {
   switch (id) {
     case DecoderId::Scr: return DecodeScr;
+    case DecoderId::Tricolor: return DecodeTricolorFile;
     default: return nullptr;
   }
 }

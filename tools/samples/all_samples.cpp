@@ -4,7 +4,8 @@ namespace kadris {
 
 std::vector<Sample> AllSamples() {
   std::vector<Sample> all;
-  for (auto family : {ScrSamples}) {
+  for (auto family : {ScrSamples,
+                      TricolorSamples}) {
     std::vector<Sample> samples = family();
     all.insert(all.end(), samples.begin(), samples.end());
   }

@@ -15,6 +15,7 @@ struct Sample {
 
 // One list per decoder family.
 std::vector<Sample> ScrSamples();
+std::vector<Sample> TricolorSamples();
 
 // Every sample, in a stable order.
 std::vector<Sample> AllSamples();
