@@ -1,6 +1,7 @@
 #include "open_image.h"
 
 #include "scr.h"
+#include "sixteen_color.h"
 #include "tricolor.h"
 
 namespace kadris {
@@ -13,6 +14,7 @@ Decoder DecoderOf(DecoderId id) {
   switch (id) {
     case DecoderId::Scr: return DecodeScr;
     case DecoderId::Tricolor: return DecodeTricolorFile;
+    case DecoderId::SixteenColor: return DecodeSixteenColorFile;
     default: return nullptr;
   }
 }

@@ -5,7 +5,8 @@ namespace kadris {
 std::vector<Sample> AllSamples() {
   std::vector<Sample> all;
   for (auto family : {ScrSamples,
-                      TricolorSamples}) {
+                      TricolorSamples,
+                      SixteenColorSamples}) {
     std::vector<Sample> samples = family();
     all.insert(all.end(), samples.begin(), samples.end());
   }

@@ -16,6 +16,7 @@ struct Sample {
 // One list per decoder family.
 std::vector<Sample> ScrSamples();
 std::vector<Sample> TricolorSamples();
+std::vector<Sample> SixteenColorSamples();
 
 // Every sample, in a stable order.
 std::vector<Sample> AllSamples();
