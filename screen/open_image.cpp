@@ -1,5 +1,6 @@
 #include "open_image.h"
 
+#include "hires_gigascreen.h"
 #include "scr.h"
 #include "sixteen_color.h"
 #include "tricolor.h"
@@ -15,6 +16,8 @@ Decoder DecoderOf(DecoderId id) {
     case DecoderId::Scr: return DecodeScr;
     case DecoderId::Tricolor: return DecodeTricolorFile;
     case DecoderId::SixteenColor: return DecodeSixteenColorFile;
+    case DecoderId::HiResGigascreen: return DecodeHiResGigascreenFile;
+    case DecoderId::OtherHr: return ReadOtherHrFile;
     default: return nullptr;
   }
 }

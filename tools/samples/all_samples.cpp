@@ -6,7 +6,8 @@ std::vector<Sample> AllSamples() {
   std::vector<Sample> all;
   for (auto family : {ScrSamples,
                       TricolorSamples,
-                      SixteenColorSamples}) {
+                      SixteenColorSamples,
+                      HiResGigascreenSamples}) {
     std::vector<Sample> samples = family();
     all.insert(all.end(), samples.begin(), samples.end());
   }

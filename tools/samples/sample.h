@@ -17,6 +17,7 @@ struct Sample {
 std::vector<Sample> ScrSamples();
 std::vector<Sample> TricolorSamples();
 std::vector<Sample> SixteenColorSamples();
+std::vector<Sample> HiResGigascreenSamples();
 
 // Every sample, in a stable order.
 std::vector<Sample> AllSamples();
