@@ -1,6 +1,7 @@
 #include "open_image.h"
 
 #include "hires_gigascreen.h"
+#include "mgs.h"
 #include "scr.h"
 #include "sixteen_color.h"
 #include "tricolor.h"
@@ -18,6 +19,7 @@ Decoder DecoderOf(DecoderId id) {
     case DecoderId::SixteenColor: return DecodeSixteenColorFile;
     case DecoderId::HiResGigascreen: return DecodeHiResGigascreenFile;
     case DecoderId::OtherHr: return ReadOtherHrFile;
+    case DecoderId::Mgs: return DecodeMgsFile;
     default: return nullptr;
   }
 }

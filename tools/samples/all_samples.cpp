@@ -7,7 +7,8 @@ std::vector<Sample> AllSamples() {
   for (auto family : {ScrSamples,
                       TricolorSamples,
                       SixteenColorSamples,
-                      HiResGigascreenSamples}) {
+                      HiResGigascreenSamples,
+                      MgsSamples}) {
     std::vector<Sample> samples = family();
     all.insert(all.end(), samples.begin(), samples.end());
   }

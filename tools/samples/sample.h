@@ -18,6 +18,7 @@ std::vector<Sample> ScrSamples();
 std::vector<Sample> TricolorSamples();
 std::vector<Sample> SixteenColorSamples();
 std::vector<Sample> HiResGigascreenSamples();
+std::vector<Sample> MgsSamples();
 
 // Every sample, in a stable order.
 std::vector<Sample> AllSamples();
