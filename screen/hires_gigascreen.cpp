@@ -1,7 +1,7 @@
 #include "hires_gigascreen.h"
 
-#include <bit>
-#include <cstring>
+#include "byte_lanes.h"
+#include "read_and_draw.h"
 
 namespace kadris {
 namespace {
@@ -13,24 +13,15 @@ constexpr int Frame2Left = HiResFrameSize;
 constexpr int Frame2Right = HiResFrameSize + BitmapAreaSize;
 constexpr int Frame2Control = HiResFrameSize + 2 * BitmapAreaSize;
 
-// For each bitmap byte, four output bytes of two 4-bit pixels each, pixel k of the byte
-// (bit 7 - k) in the high half of byte k / 2 when k is even: that frame's bit of each
-// pixel value. Frame 2's word, doubled, adds its bit without a carry between pixels.
-constexpr std::array<std::uint32_t, 256> FrameBits = [] {
-  std::array<std::uint32_t, 256> words{};
-  for (unsigned b = 0; b < 256; ++b)
-    for (unsigned k = 0; k < 8; ++k)
-      if (b & (0x80u >> k)) words[b] |= std::uint32_t{1} << (8 * (k / 2) + (k % 2 ? 0 : 4));
-  return words;
-}();
+using lanes::Lanes;
 
-// The 16 pixel values of one column: the left bitmaps' pixels in the first four bytes,
-// the right bitmaps' in the last four.
-std::uint64_t PixelValues(std::uint8_t left1, std::uint8_t right1, std::uint8_t left2, std::uint8_t right2) {
-  const auto frame = [](std::uint8_t left, std::uint8_t right) {
-    return FrameBits[left] | std::uint64_t{FrameBits[right]} << 32;
-  };
-  return frame(left1, right1) + (frame(left2, right2) << 1);
+// Byte j (0..3) of each of sixteen columns' halves: pixels 2j and 2j + 1 of the half,
+// each f1 + 2 * f2 from the frames' bits, the left pixel in the high four bits.
+Lanes PixelPair(Lanes frame1, Lanes frame2, int j) {
+  const std::uint8_t left = static_cast<std::uint8_t>(0x80 >> 2 * j);
+  const std::uint8_t right = static_cast<std::uint8_t>(0x40 >> 2 * j);
+  return (lanes::Where(frame1, left) & lanes::Broadcast(0x10)) | (lanes::Where(frame2, left) & lanes::Broadcast(0x20)) |
+         (lanes::Where(frame1, right) & lanes::Broadcast(0x01)) | (lanes::Where(frame2, right) & lanes::Broadcast(0x02));
 }
 
 unsigned ColorSelector(std::uint8_t control) { return (control >> 3) & 7; }
@@ -38,7 +29,6 @@ unsigned ColorSelector(std::uint8_t control) { return (control >> 3) & 7; }
 }  // namespace
 
 void DrawHiResGigascreen(Screen& screen, std::span<const std::uint8_t> buffer) {
-  static_assert(std::endian::native == std::endian::little, "a column's eight bytes stored as one word");
   screen.DisplayMode = ShowHiResColorBitmap;
   IndexedBitmap& bitmap = screen.HiResColorBitmap;
   const unsigned s = ColorSelector(buffer[Frame1Control]) + 8 * ColorSelector(buffer[Frame2Control]);
@@ -52,19 +42,21 @@ void DrawHiResGigascreen(Screen& screen, std::span<const std::uint8_t> buffer) {
       const std::uint8_t* left2 = left1 + (Frame2Left - Frame1Left);
       const std::uint8_t* right2 = left1 + (Frame2Right - Frame1Left);
       std::uint8_t* target = bitmap.ScanLine(row * 8 + line);
-      for (int column = 0; column < 32; ++column) {
-        const std::uint64_t pixels = PixelValues(left1[column], right1[column], left2[column], right2[column]);
-        std::memcpy(target + 8 * column, &pixels, sizeof pixels);
+      // A column's 16 pixels fill eight bytes: four from the left bitmaps, four from the
+      // right ones. Sixteen columns at a time.
+      for (int column = 0; column < 32; column += 16) {
+        const Lanes l1 = lanes::Load(left1 + column), l2 = lanes::Load(left2 + column);
+        const Lanes r1 = lanes::Load(right1 + column), r2 = lanes::Load(right2 + column);
+        const Lanes part[8] = {PixelPair(l1, l2, 0), PixelPair(l1, l2, 1), PixelPair(l1, l2, 2),
+                               PixelPair(l1, l2, 3), PixelPair(r1, r2, 0), PixelPair(r1, r2, 1),
+                               PixelPair(r1, r2, 2), PixelPair(r1, r2, 3)};
+        lanes::StoreGroups(target + 8 * column, part);
       }
     }
 }
 
 ReadFailure DecodeHiResGigascreenFile(Screen& screen, const std::string& fileName) {
-  screen.DisplayMode = ShowHiResColorBitmap;
-  std::array<std::uint8_t, HiResGigascreenFileSize> buffer;
-  if (ReadFailure failure = ReadImageFile(fileName, buffer, screen.Scratch.FileSize)) return failure;
-  DrawHiResGigascreen(screen, buffer);
-  return std::nullopt;
+  return ReadAndDraw<HiResGigascreenFileSize>(screen, fileName, DrawHiResGigascreen);
 }
 
 ReadFailure ReadOtherHrFile(Screen& screen, const std::string& fileName) {

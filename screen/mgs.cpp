@@ -1,18 +1,13 @@
 #include "mgs.h"
 
-#include <cstring>
+#include "byte_lanes.h"
+#include "read_and_draw.h"
 
 namespace kadris {
 namespace {
 
-// Sixteen bytes handled at once: one lane per 8-pixel group, or per pixel.
-using Lanes = std::uint8_t __attribute__((vector_size(16)));
-
-Lanes Load(const std::uint8_t* bytes) {
-  Lanes lanes;
-  std::memcpy(&lanes, bytes, sizeof lanes);
-  return lanes;
-}
+using lanes::Lanes;
+using lanes::Load;
 
 // The inks (even bytes) and papers (odd bytes) of sixteen groups' colour pairs.
 Lanes Inks(const std::uint8_t* pairs) {
@@ -24,27 +19,6 @@ Lanes Papers(const std::uint8_t* pairs) {
                                  23, 25, 27, 29, 31);
 }
 
-// Interleaving two vectors by 1-, 2- and 4-byte units: the three steps that turn eight
-// vectors of "pixel k of groups 0..15" into the groups' eight pixels side by side.
-Lanes Low8(Lanes a, Lanes b) {
-  return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
-}
-Lanes High8(Lanes a, Lanes b) {
-  return __builtin_shufflevector(a, b, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
-}
-Lanes Low16(Lanes a, Lanes b) {
-  return __builtin_shufflevector(a, b, 0, 1, 16, 17, 2, 3, 18, 19, 4, 5, 20, 21, 6, 7, 22, 23);
-}
-Lanes High16(Lanes a, Lanes b) {
-  return __builtin_shufflevector(a, b, 8, 9, 24, 25, 10, 11, 26, 27, 12, 13, 28, 29, 14, 15, 30, 31);
-}
-Lanes Low32(Lanes a, Lanes b) {
-  return __builtin_shufflevector(a, b, 0, 1, 2, 3, 16, 17, 18, 19, 4, 5, 6, 7, 20, 21, 22, 23);
-}
-Lanes High32(Lanes a, Lanes b) {
-  return __builtin_shufflevector(a, b, 8, 9, 10, 11, 24, 25, 26, 27, 12, 13, 14, 15, 28, 29, 30, 31);
-}
-
 // PlotEightPixels for sixteen groups side by side: pixel k of a group is (ink1 where bit
 // 7 - k of bits1 is set, else paper1) + (ink2 or paper2 by bits2), modulo 256. The MGS
 // walk has no table to share between groups, so it does sixteen at a time.
@@ -54,23 +28,10 @@ void PlotSixteenGroups(std::uint8_t* target, Lanes bits1, Lanes bits2, Lanes ink
   const Lanes change1 = ink1 ^ paper1, change2 = ink2 ^ paper2;
   Lanes pixel[8];
   for (int k = 0; k < 8; ++k) {
-    const Lanes bit = Lanes{} + static_cast<std::uint8_t>(0x80 >> k);
-    const Lanes set1 = reinterpret_cast<Lanes>((bits1 & bit) == bit);
-    const Lanes set2 = reinterpret_cast<Lanes>((bits2 & bit) == bit);
-    pixel[k] = (paper1 ^ (change1 & set1)) + (paper2 ^ (change2 & set2));
+    const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> k);
+    pixel[k] = (paper1 ^ (change1 & lanes::Where(bits1, bit))) + (paper2 ^ (change2 & lanes::Where(bits2, bit)));
   }
-  const Lanes p01[2] = {Low8(pixel[0], pixel[1]), High8(pixel[0], pixel[1])};
-  const Lanes p23[2] = {Low8(pixel[2], pixel[3]), High8(pixel[2], pixel[3])};
-  const Lanes p45[2] = {Low8(pixel[4], pixel[5]), High8(pixel[4], pixel[5])};
-  const Lanes p67[2] = {Low8(pixel[6], pixel[7]), High8(pixel[6], pixel[7])};
-  for (int half = 0; half < 2; ++half) {  // groups 0..7, then 8..15
-    const Lanes p0123[2] = {Low16(p01[half], p23[half]), High16(p01[half], p23[half])};
-    const Lanes p4567[2] = {Low16(p45[half], p67[half]), High16(p45[half], p67[half])};
-    for (int quarter = 0; quarter < 2; ++quarter) {  // four groups each
-      const Lanes groups[2] = {Low32(p0123[quarter], p4567[quarter]), High32(p0123[quarter], p4567[quarter])};
-      std::memcpy(target + 64 * half + 32 * quarter, groups, sizeof groups);
-    }
-  }
+  lanes::StoreGroups(target, pixel);
 }
 
 }  // namespace
@@ -97,10 +58,7 @@ void DrawMgs(Screen& screen, std::span<const std::uint8_t> buffer) {
 }
 
 ReadFailure DecodeMgsFile(Screen& screen, const std::string& fileName) {
-  std::array<std::uint8_t, MgsCapacity> buffer;
-  if (ReadFailure failure = ReadImageFile(fileName, buffer, screen.Scratch.FileSize)) return failure;
-  DrawMgs(screen, buffer);
-  return std::nullopt;
+  return ReadAndDraw<MgsCapacity>(screen, fileName, DrawMgs);
 }
 
 }  // namespace kadris

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "read_and_draw.h"
+
 namespace kadris {
 
 void DrawSixteenColor(Screen& screen, std::span<const std::uint8_t> buffer) {
@@ -18,11 +20,7 @@ void DrawSixteenColor(Screen& screen, std::span<const std::uint8_t> buffer) {
 }
 
 ReadFailure DecodeSixteenColorFile(Screen& screen, const std::string& fileName) {
-  screen.DisplayMode = ShowSixteenColorBitmap;
-  std::array<std::uint8_t, SixteenColorFileSize> buffer;
-  if (ReadFailure failure = ReadImageFile(fileName, buffer, screen.Scratch.FileSize)) return failure;
-  DrawSixteenColor(screen, buffer);
-  return std::nullopt;
+  return ReadAndDraw<SixteenColorFileSize>(screen, fileName, DrawSixteenColor);
 }
 
 }  // namespace kadris

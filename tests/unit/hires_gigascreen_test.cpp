@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "hires_gigascreen.h"
-#include "open_image.h"
-#include "temp_dir.h"
+#include "noise_bytes.h"
+#include "opened_file.h"
 
 namespace kadris {
 namespace {
@@ -27,16 +27,9 @@ TEST(HiResMixTable, HoldsTheStatedRowsWithRedAndBlueExchanged) {
   EXPECT_EQ(HiResMixColor(160), (Rgb{254, 254, 0}));
 }
 
-class HiResGigascreenFiles : public ::testing::Test {
+class HiResGigascreenFiles : public testing::OpenedFile {
  protected:
-  void Open(const Bytes& bytes, const char* name = "pic.hrg") {
-    outcome = OpenImageFile(screen, dir.Write(name, bytes));
-  }
   Rgb Entry(int i) const { return screen.HiResColorBitmap.Palette()[i]; }
-
-  testing::TempDir dir;
-  Screen screen;
-  OpenOutcome outcome;
 };
 
 TEST_F(HiResGigascreenFiles, SelectorsChooseTheFourColours) {
@@ -55,7 +48,7 @@ TEST_F(HiResGigascreenFiles, SelectorsChooseTheFourColours) {
     Bytes file(HiResGigascreenFileSize, 0);
     file[Frame2 - 1] = c.control1;
     file[2 * Frame2 - 1] = c.control2;
-    Open(file);
+    Open(file, "pic.hrg");
     ASSERT_FALSE(outcome.Failure);
     EXPECT_EQ(screen.DisplayMode, 4);
     EXPECT_EQ(screen.Border, Black);
@@ -75,12 +68,25 @@ TEST_F(HiResGigascreenFiles, InterleavesLeftAndRightBitmapsOfBothFrames) {
   file[Frame2 + p] = 0x3C;                    // frame 2 left
   file[BitmapAreaSize + p] = 0x01;            // frame 1 right: pixel 15 of the column
   file[Frame2 + BitmapAreaSize + p] = 0x80;   // frame 2 right: pixel 8
-  Open(file);
+  Open(file, "pic.hrg");
   const std::uint8_t* row = screen.HiResColorBitmap.ScanLine(75);
   const std::uint8_t expected[8] = {0x11, 0x33, 0x22, 0x00, 0x20, 0x00, 0x00, 0x01};
   for (int j = 0; j < 8; ++j) EXPECT_EQ(row[40 + j], expected[j]) << j;
   EXPECT_EQ(screen.HiResColorBitmap.ScanLine(74)[40], 0);
   EXPECT_EQ(row[48], 0);
+}
+
+TEST_F(HiResGigascreenFiles, EveryPixelTakesItsBitInBothFrames) {
+  const Bytes file = testing::NoiseBytes(HiResGigascreenFileSize, 11);
+  Open(file, "pic.hrg");
+  for (int y = 0; y < 192; ++y)
+    for (int x = 0; x < 512; ++x) {
+      // Column x / 16; its left eight pixels from the left bitmap, the right eight from
+      // the right one.
+      const int p = RowBaseOf(y / 8) + LineOffsetOf(y % 8) + x / 16 + (x % 16 < 8 ? 0 : BitmapAreaSize);
+      const auto bit = [&](int frame) { return (file[frame * HiResFrameSize + p] >> (7 - x % 8)) & 1; };
+      ASSERT_EQ(screen.HiResColorBitmap.IndexAt(x, y), bit(0) + 2 * bit(1)) << x << "," << y;
+    }
 }
 
 TEST_F(HiResGigascreenFiles, ReadsAsFarAsTheFileGoes) {
@@ -91,14 +97,14 @@ TEST_F(HiResGigascreenFiles, ReadsAsFarAsTheFileGoes) {
   for (const Case& c : {Case{HiResFrameSize, 0x11}, Case{HiResGigascreenFileSize, 0x33},
                         Case{30000, 0x33}, Case{0, 0x00}}) {
     Bytes file(c.size, 0xFF);
-    Open(file);
+    Open(file, "pic.hrg");
     ASSERT_FALSE(outcome.Failure);
     EXPECT_EQ(screen.HiResColorBitmap.ScanLine(191)[255], c.firstByte) << c.size;
   }
 }
 
 TEST_F(HiResGigascreenFiles, OtherHighResolutionFilesAreReadAndNotDrawn) {
-  Open(Bytes(HiResGigascreenFileSize, 0xFF));
+  Open(Bytes(HiResGigascreenFileSize, 0xFF), "pic.hrg");
   Open(Bytes(HiResGigascreenFileSize, 0xFF), "pic.hgr");
   EXPECT_EQ(outcome.Decoder, DecoderId::OtherHr);
   EXPECT_FALSE(outcome.Failure);
@@ -106,9 +112,9 @@ TEST_F(HiResGigascreenFiles, OtherHighResolutionFilesAreReadAndNotDrawn) {
   EXPECT_EQ(screen.WorkBitmap.IndexAt(0, 0), 0);
   EXPECT_EQ(screen.Border, Black);
 
-  outcome = OpenImageFile(screen, dir / "missing.hgr");
+  OpenMissing("missing.hgr");
   EXPECT_TRUE(outcome.Failure);
-  outcome = OpenImageFile(screen, dir / "missing.hrg");
+  OpenMissing("missing.hrg");
   EXPECT_TRUE(outcome.Failure);
   EXPECT_EQ(screen.DisplayMode, 0);
 }

@@ -4,24 +4,16 @@
 #include <vector>
 
 #include "mgs.h"
-#include "open_image.h"
+#include "noise_bytes.h"
+#include "opened_file.h"
 #include "screen_walk.h"
-#include "temp_dir.h"
 
 namespace kadris {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class MgsFiles : public ::testing::Test {
- protected:
-  void Open(const Bytes& bytes) { outcome = OpenImageFile(screen, dir.Write("pic.mgs", bytes)); }
-  std::uint8_t Work(int x, int y) const { return screen.WorkBitmap.IndexAt(x, y); }
-
-  testing::TempDir dir;
-  Screen screen;
-  OpenOutcome outcome;
-};
+using MgsFiles = testing::OpenedFile;
 
 TEST_F(MgsFiles, TakesColoursOfTheLineOrOfTheRowsTopLineByMode) {
   struct Case {
@@ -41,7 +33,7 @@ TEST_F(MgsFiles, TakesColoursOfTheLineOrOfTheRowsTopLineByMode) {
     const int k = c.colourLine * 64 + 5 * 2;
     file[12295 + k] = 14;  // layer 1 ink bright white, paper black
     file[24583 + k] = 3;   // layer 2 ink red, paper black
-    Open(file);
+    Open(file, "pic.mgs");
     ASSERT_FALSE(outcome.Failure);
     const std::uint8_t expected[8] = {14, 14, 59, 59, 45, 45, 0, 0};
     for (int i = 0; i < 8; ++i)
@@ -54,11 +46,9 @@ TEST_F(MgsFiles, TakesColoursOfTheLineOrOfTheRowsTopLineByMode) {
 // gives for its own group, colour bytes above 14 included.
 TEST_F(MgsFiles, EveryGroupIsWhatThePlotterGives) {
   for (std::uint8_t mode : {1, 2}) {
-    Bytes file(MgsLayoutSize);
-    std::uint32_t seed = 12345 + mode;
-    for (std::uint8_t& byte : file) byte = static_cast<std::uint8_t>((seed = seed * 1103515245 + 12345) >> 16);
+    Bytes file = testing::NoiseBytes(MgsLayoutSize, mode);
     file[MgsModeOffset] = mode;
-    Open(file);
+    Open(file, "pic.mgs");
     Screen expected;
     DecoderScratch s;
     for (int y = 0; y < 192; ++y) {
@@ -92,7 +82,7 @@ TEST_F(MgsFiles, BorderMixesBothLayersLowThreeBits) {
     Bytes file(MgsLayoutSize, 0);
     file[MgsBorder1Offset] = c.border1;
     file[MgsBorder2Offset] = c.border2;
-    Open(file);
+    Open(file, "pic.mgs");
     EXPECT_EQ(screen.Border, c.expected) << int(c.border1) << " " << int(c.border2);
   }
 }
@@ -115,7 +105,7 @@ TEST_F(MgsFiles, ReadsAsFarAsTheFileGoes) {
       {MgsLayoutSize, 20, static_cast<std::uint8_t>(20 + 15 * 20), {0, 202, 0}},
   };
   for (const Case& c : cases) {
-    Open(Bytes(c.size, c.fill));
+    Open(Bytes(c.size, c.fill), "pic.mgs");
     ASSERT_FALSE(outcome.Failure);
     EXPECT_EQ(Work(255, 191), c.pixel) << c.size;
     EXPECT_EQ(screen.Border, c.border) << c.size;
@@ -123,7 +113,7 @@ TEST_F(MgsFiles, ReadsAsFarAsTheFileGoes) {
 }
 
 TEST_F(MgsFiles, AnUnreadableFileShowsBlack) {
-  outcome = OpenImageFile(screen, dir / "missing.mgs");
+  OpenMissing("missing.mgs");
   EXPECT_TRUE(outcome.Failure);
   EXPECT_EQ(screen.Border, Black);
 }

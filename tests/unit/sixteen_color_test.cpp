@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
-#include "open_image.h"
+#include "opened_file.h"
 #include "sixteen_color.h"
-#include "temp_dir.h"
 
 namespace kadris {
 namespace {
@@ -27,16 +27,9 @@ TEST(SixteenColorPalette, MixesTheHalfColoursOfBothPalettes) {
   EXPECT_EQ(HalfColorTable[0x20], (Rgb{72, 0, 0}));
 }
 
-class SixteenColorFiles : public ::testing::Test {
+class SixteenColorFiles : public testing::OpenedFile {
  protected:
-  void Open(const Bytes& bytes, const char* name = "pic.ss4") {
-    outcome = OpenImageFile(screen, dir.Write(name, bytes));
-  }
   std::uint8_t Pixel(int x, int y) const { return screen.SixteenColorBitmap.IndexAt(x, y); }
-
-  testing::TempDir dir;
-  Screen screen;
-  OpenOutcome outcome;
 };
 
 TEST_F(SixteenColorFiles, CopiesThePictureAndSetsEveryEntry) {
@@ -69,7 +62,7 @@ TEST_F(SixteenColorFiles, ShortAndLongFiles) {
                         Case{30000, {252, 252, 252}}, Case{0, Black}}) {
     Bytes file(c.size, 0x7F);
     for (std::size_t i = 0; i < std::min<std::size_t>(c.size, 24576); ++i) file[i] = 0xFF;
-    Open(file);
+    Open(file, "pic.ss4");
     ASSERT_FALSE(outcome.Failure);
     EXPECT_EQ(screen.DisplayMode, 1);
     EXPECT_EQ(screen.SixteenColorBitmap.Palette()[15], c.entry15) << c.size;
@@ -78,7 +71,7 @@ TEST_F(SixteenColorFiles, ShortAndLongFiles) {
 }
 
 TEST_F(SixteenColorFiles, AnUnreadableFileShowsBlackInModeZero) {
-  outcome = OpenImageFile(screen, dir / "missing.ss4");
+  OpenMissing("missing.ss4");
   EXPECT_TRUE(outcome.Failure);
   EXPECT_EQ(screen.DisplayMode, 0);
 }

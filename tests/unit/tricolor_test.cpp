@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "open_image.h"
-#include "temp_dir.h"
+#include "noise_bytes.h"
+#include "opened_file.h"
 #include "tricolor.h"
 
 namespace kadris {
@@ -18,17 +18,7 @@ TEST(TricolorEntryTable, HoldsTheBrightColourOfEachComponentMix) {
   EXPECT_EQ(MixedPaletteEntry(TricolorEntryTable[4]), (Rgb{0, 0, 254}));
 }
 
-class TricolorFiles : public ::testing::Test {
- protected:
-  void Open(const Bytes& bytes, const char* name = "pic.rgb") {
-    outcome = OpenImageFile(screen, dir.Write(name, bytes));
-  }
-  std::uint8_t Work(int x, int y) const { return screen.WorkBitmap.IndexAt(x, y); }
-
-  testing::TempDir dir;
-  Screen screen;
-  OpenOutcome outcome;
-};
+using TricolorFiles = testing::OpenedFile;
 
 TEST_F(TricolorFiles, LaysTheThreePlanesOverEachOther) {
   // Pixel line 9 (character row 1, line 1), column 3: offset 32 + 256 + 3 in each plane.
@@ -48,13 +38,24 @@ TEST_F(TricolorFiles, LaysTheThreePlanesOverEachOther) {
   }
 }
 
+TEST_F(TricolorFiles, EveryPixelTakesItsThreeBits) {
+  const Bytes file = testing::NoiseBytes(TricolorFileSize, 7);
+  Open(file, "pic.rgb");
+  for (int y = 0; y < 192; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const int p = RowBaseOf(y / 8) + LineOffsetOf(y % 8) + x / 8;
+      const auto bit = [&](int plane) { return (file[plane * 6144 + p] >> (7 - x % 8)) & 1; };
+      ASSERT_EQ(Work(x, y), TricolorEntryTable[bit(0) + 2 * bit(1) + 4 * bit(2)]) << x << "," << y;
+    }
+}
+
 TEST_F(TricolorFiles, ReadsAsFarAsTheFileGoes) {
   struct Case {
     std::size_t size;
     std::uint8_t expected;  // the entry of a pixel set in every plane the file reaches
   };
   for (const Case& c : {Case{6144, 64}, Case{12288, 192}, Case{18432, 224}, Case{20000, 224}, Case{0, 0}}) {
-    Open(Bytes(c.size, 0xFF));
+    Open(Bytes(c.size, 0xFF), "pic.rgb");
     ASSERT_FALSE(outcome.Failure);
     EXPECT_EQ(Work(0, 0), c.expected) << c.size;
     EXPECT_EQ(Work(255, 191), c.expected) << c.size;
@@ -62,8 +63,8 @@ TEST_F(TricolorFiles, ReadsAsFarAsTheFileGoes) {
 }
 
 TEST_F(TricolorFiles, AnUnreadableFileShowsBlack) {
-  Open(Bytes(TricolorFileSize, 0xFF));
-  outcome = OpenImageFile(screen, dir / "missing.rgb");
+  Open(Bytes(TricolorFileSize, 0xFF), "pic.rgb");
+  OpenMissing("missing.rgb");
   EXPECT_TRUE(outcome.Failure);
   EXPECT_EQ(Work(0, 0), 0);
 }
