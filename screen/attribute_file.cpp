@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "layer_words.h"
+#include "read_and_draw.h"
 
 namespace kadris {
 namespace {
@@ -24,10 +25,7 @@ void DrawAttributeFile(Screen& screen, std::span<const std::uint8_t> buffer) {
 }
 
 ReadFailure DecodeAttributeFile(Screen& screen, const std::string& fileName) {
-  std::array<std::uint8_t, AttributeFileCapacity> buffer;
-  if (ReadFailure failure = ReadImageFile(fileName, buffer, screen.Scratch.FileSize)) return failure;
-  DrawAttributeFile(screen, buffer);
-  return std::nullopt;
+  return ReadAndDraw<AttributeFileCapacity>(screen, fileName, DrawAttributeFile);
 }
 
 }  // namespace kadris

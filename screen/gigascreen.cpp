@@ -3,6 +3,7 @@
 #include <array>
 
 #include "layer_words.h"
+#include "read_and_draw.h"
 
 namespace kadris {
 
@@ -23,10 +24,7 @@ void DrawGigascreen(Screen& screen, std::span<const std::uint8_t> buffer) {
 }
 
 ReadFailure DecodeGigascreenFile(Screen& screen, const std::string& fileName) {
-  std::array<std::uint8_t, GigascreenCapacity> buffer;
-  if (ReadFailure failure = ReadImageFile(fileName, buffer, screen.Scratch.FileSize)) return failure;
-  DrawGigascreen(screen, buffer);
-  return std::nullopt;
+  return ReadAndDraw<GigascreenCapacity>(screen, fileName, DrawGigascreen);
 }
 
 }  // namespace kadris

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "layer_words.h"
+#include "read_and_draw.h"
 
 namespace kadris {
 namespace {
@@ -72,10 +73,7 @@ ReadFailure DecodeMulticolourFile(Screen& screen, const std::string& fileName, M
 }
 
 ReadFailure DecodeMulticolourPair(Screen& screen, const std::string& fileName) {
-  std::array<std::uint8_t, MulticolourPairCapacity> buffer;
-  if (ReadFailure failure = ReadImageFile(fileName, buffer, screen.Scratch.FileSize)) return failure;
-  DrawMulticolourPair(screen, buffer);
-  return std::nullopt;
+  return ReadAndDraw<MulticolourPairCapacity>(screen, fileName, DrawMulticolourPair);
 }
 
 }  // namespace kadris

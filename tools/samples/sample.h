@@ -19,6 +19,10 @@ std::vector<Sample> AttributeSamples();
 std::vector<Sample> GigascreenSamples();
 std::vector<Sample> MultiblockSamples();
 std::vector<Sample> MulticolourSamples();
+std::vector<Sample> TricolorSamples();
+std::vector<Sample> SixteenColorSamples();
+std::vector<Sample> HiResGigascreenSamples();
+std::vector<Sample> MgsSamples();
 
 // Every sample, in a stable order.
 std::vector<Sample> AllSamples();
