@@ -1,18 +1,39 @@
 #include "open_image.h"
 
+#include "attribute_file.h"
+#include "gigascreen.h"
+#include "hires_gigascreen.h"
+#include "mgs.h"
+#include "multiblock.h"
+#include "multicolour.h"
 #include "scr.h"
+#include "sixteen_color.h"
+#include "tricolor.h"
 
 namespace kadris {
 namespace {
 
 using Decoder = ReadFailure (*)(Screen&, const std::string& fileName);
 
-// The decoder behind each id; an id whose family has no decoder yet shows nothing.
+// The decoder behind each id. The switch names every id, so a new one cannot be missed.
 Decoder DecoderOf(DecoderId id) {
   switch (id) {
     case DecoderId::Scr: return DecodeScr;
-    default: return nullptr;
+    case DecoderId::Attribute: return DecodeAttributeFile;
+    case DecoderId::Gigascreen: return DecodeGigascreenFile;
+    case DecoderId::Multiblock: return DecodeMultiblockFile;
+    case DecoderId::MulticolourMlt: return DecodeMulticolourAs<MulticolourLayout::Mlt>;
+    case DecoderId::MulticolourIfl: return DecodeMulticolourAs<MulticolourLayout::Ifl>;
+    case DecoderId::MulticolourMc: return DecodeMulticolourAs<MulticolourLayout::Mc>;
+    case DecoderId::MulticolourPair: return DecodeMulticolourPair;
+    case DecoderId::Tricolor: return DecodeTricolorFile;
+    case DecoderId::SixteenColor: return DecodeSixteenColorFile;
+    case DecoderId::HiResGigascreen: return DecodeHiResGigascreenFile;
+    case DecoderId::OtherHr: return ReadOtherHrFile;
+    case DecoderId::Mgs: return DecodeMgsFile;
+    case DecoderId::Nothing: return nullptr;
   }
+  return nullptr;
 }
 
 }  // namespace

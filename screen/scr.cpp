@@ -1,7 +1,9 @@
 #include "scr.h"
 
 #include <array>
+#include <cstring>
 
+#include "layer_words.h"
 #include "screen_walk.h"
 
 namespace kadris {
@@ -12,32 +14,10 @@ constexpr int LargestLayout = 12289;
 constexpr int PaletteBlockOffset = StandardScreenSize;
 constexpr int ModeByteOffset = 2 * BitmapAreaSize;
 
-// One layer: the second layer's values stay 0, so PlotEightPixels writes Ink1 or Paper1.
-void PlotOneLayer(DecoderScratch& s, std::uint8_t pixelByte) {
-  s.PixelByte1 = pixelByte;
-  s.PixelByte2 = s.Ink2 = s.Paper2 = 0;
-  PlotEightPixels(s);
-}
-
-// Ink and paper SolidEntry values of each standard attribute byte, looked up through
-// ReversedSolidTable with the bright bit as selector; bit 7 takes no part.
-struct SolidColours {
-  std::uint8_t ink, paper;
-};
-constexpr std::array<SolidColours, 256> SolidColoursOf = [] {
-  std::array<SolidColours, 256> table{};
-  for (unsigned a = 0; a < 256; ++a) {
-    const unsigned selector = ((a >> 6) & 1) * 8;
-    table[a] = {ReversedSolidTable[((a >> 2) & 1) + 2 * ((a >> 1) & 1) + 4 * (a & 1) + selector],
-                ReversedSolidTable[((a >> 5) & 1) + 2 * ((a >> 4) & 1) + 4 * ((a >> 3) & 1) + selector]};
-  }
-  return table;
-}();
-
-void SetSolidColours(DecoderScratch& s, std::uint8_t attribute) {
-  s.Selector = static_cast<std::uint8_t>(((attribute >> 6) & 1) * 8);
-  s.Ink1 = SolidColoursOf[attribute].ink;
-  s.Paper1 = SolidColoursOf[attribute].paper;
+// Stores the eight pixels of one bitmap byte, coloured by `colours`, at the walk's column.
+void PlotOneLayer(const DecoderScratch& s, const ColourWords& colours, std::uint8_t pixelByte) {
+  const std::uint64_t eight = OneLayerPixels(colours, pixelByte);
+  std::memcpy(s.RowPtr + s.Column * 8, &eight, sizeof eight);
 }
 
 // Colour pair k of the 512-pixel mode: ink the bright colour k, paper bright 7 - k.
@@ -58,17 +38,15 @@ int ScrLayoutSize(ScrVariant variant) { return LayoutSizes[static_cast<std::size
 void DecodeStandardScreen(Screen& screen, std::span<const std::uint8_t> file) {
   SetBorderColor(screen, Black);
   WalkScreen(screen, screen.WorkBitmap, [&](DecoderScratch& s) {
-    SetSolidColours(s, file[s.AttrOffset]);
-    PlotOneLayer(s, file[s.PixelOffset]);
+    PlotOneLayer(s, SolidWords[file[s.AttrOffset]], file[s.PixelOffset]);
   });
 }
 
 void DecodeBitmapOnlyScreen(Screen& screen, std::span<const std::uint8_t> file) {
   SetBorderColor(screen, Black);
+  constexpr ColourWords WhiteOnBlack{0, detail::Broadcast(SolidEntry(13))};  // 202, 202, 202
   WalkScreen(screen, screen.WorkBitmap, [&](DecoderScratch& s) {
-    s.Ink1 = SolidEntry(13);  // white 202, 202, 202
-    s.Paper1 = 0;
-    PlotOneLayer(s, file[s.PixelOffset]);
+    PlotOneLayer(s, WhiteOnBlack, file[s.PixelOffset]);
   });
 }
 
@@ -76,28 +54,25 @@ void DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> file) {
   screen.DisplayMode = ShowGrbBitmap;
   SetBorderColor(screen, Black);
   // The colour bytes of every attribute, once per file: palette p = bits 7..6 lies at
-  // 16 * p in the palette block, its inks first, then its papers.
-  std::array<SolidColours, 256> coloursOf;
+  // 16 * p in the palette block, its eight inks first, then its eight papers.
+  std::array<ColourWords, 256> coloursOf;
   for (unsigned a = 0; a < 256; ++a) {
-    const unsigned selector = (a >> 6) * 16;
-    coloursOf[a] = {file[PaletteBlockOffset + selector + (a & 7)],
-                    file[PaletteBlockOffset + 8 + selector + ((a >> 3) & 7)]};
+    const unsigned palette = PaletteBlockOffset + (a >> 6) * 16;
+    const std::uint64_t ink = detail::Broadcast(file[palette + (a & 7)]);
+    const std::uint64_t paper = detail::Broadcast(file[palette + 8 + ((a >> 3) & 7)]);
+    coloursOf[a] = {paper, ink ^ paper};
   }
   WalkScreen(screen, screen.GrbBitmap, [&](DecoderScratch& s) {
-    const std::uint8_t attribute = file[s.AttrOffset];
-    s.Selector = static_cast<std::uint8_t>((attribute >> 6) * 16);
-    s.Ink1 = coloursOf[attribute].ink;
-    s.Paper1 = coloursOf[attribute].paper;
-    PlotOneLayer(s, file[s.PixelOffset]);
+    PlotOneLayer(s, coloursOf[file[s.AttrOffset]], file[s.PixelOffset]);
   });
 }
 
 void DecodeEightByOneScreen(Screen& screen, std::span<const std::uint8_t> file) {
   SetBorderColor(screen, Black);
   WalkScreen(screen, screen.WorkBitmap, [&](DecoderScratch& s) {
+    // The attribute of each bitmap byte lies 6144 bytes after it.
     s.AttrOffset = static_cast<std::uint16_t>(BitmapAreaSize + s.LineBase + s.Column);
-    SetSolidColours(s, file[s.AttrOffset]);
-    PlotOneLayer(s, file[s.PixelOffset]);
+    PlotOneLayer(s, SolidWords[file[s.AttrOffset]], file[s.PixelOffset]);
   });
 }
 

@@ -15,6 +15,14 @@ struct Sample {
 
 // One list per decoder family.
 std::vector<Sample> ScrSamples();
+std::vector<Sample> AttributeSamples();
+std::vector<Sample> GigascreenSamples();
+std::vector<Sample> MultiblockSamples();
+std::vector<Sample> MulticolourSamples();
+std::vector<Sample> TricolorSamples();
+std::vector<Sample> SixteenColorSamples();
+std::vector<Sample> HiResGigascreenSamples();
+std::vector<Sample> MgsSamples();
 
 // Every sample, in a stable order.
 std::vector<Sample> AllSamples();

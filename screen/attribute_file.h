@@ -1,0 +1,24 @@
+#pragma once
+// Attribute files (.ATR): the 768 attribute bytes of a screen without its pixels, each cell
+// shown as a checkerboard of its ink and paper so that both colours stay visible.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "image_file.h"
+#include "screen.h"
+
+namespace kadris {
+
+// 32 x 24 attribute bytes, row by row; later bytes are ignored.
+inline constexpr int AttributeFileCapacity = AttributeAreaSize;
+
+// Draws `buffer` (AttributeFileCapacity bytes) in WorkBitmap: the pixel at x, y shows its
+// cell's ink where x + y is odd and its paper where x + y is even.
+void DrawAttributeFile(Screen& screen, std::span<const std::uint8_t> buffer);
+
+// Reads the file and draws it. The border stays as ResetScreen left it, black.
+ReadFailure DecodeAttributeFile(Screen& screen, const std::string& fileName);
+
+}  // namespace kadris

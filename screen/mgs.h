@@ -1,0 +1,56 @@
+#pragma once
+// MGS files (.MGS): a gigascreen picture of two layers with bitmaps running line by line
+// from the top and ready ColorIndex numbers, an ink and a paper for every 8-pixel group.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "image_file.h"
+#include "screen.h"
+
+namespace kadris {
+
+inline constexpr int MgsModeOffset = 4;
+inline constexpr int MgsBorder1Offset = 5;
+inline constexpr int MgsBorder2Offset = 6;
+inline constexpr int MgsBitmap1Offset = 7;
+inline constexpr int MgsBitmap2Offset = MgsBitmap1Offset + BitmapAreaSize;
+inline constexpr int MgsColours1Offset = MgsBitmap2Offset + BitmapAreaSize;
+inline constexpr int MgsColours2Offset = MgsColours1Offset + 2 * BitmapAreaSize;
+inline constexpr int MgsLayoutSize = MgsColours2Offset + 2 * BitmapAreaSize;
+// The file is read one byte past its layout; that byte is not used.
+inline constexpr int MgsCapacity = MgsLayoutSize + 1;
+
+// For each mode and third of the screen: 1 when every pixel line has its own colours,
+// 0 when a character row takes the colours stored for its top line.
+inline constexpr std::array<std::array<std::uint8_t, 3>, 9> MgsAttributeModeTable = {{
+    {0, 0, 0},
+    {0, 1, 1},
+    {1, 1, 1},
+    {0, 0, 0},
+    {1, 1, 1},
+    {0, 0, 0},
+    {0, 0, 0},
+    {0, 0, 0},
+    {0, 0, 0},
+}};
+
+// The table row of a mode byte: modes past the table draw as mode 0.
+constexpr std::size_t MgsModeRow(std::uint8_t mode) {
+  return mode < MgsAttributeModeTable.size() ? mode : 0;
+}
+
+// The border: the mix of the two layers' border colour numbers. Only the low three bits
+// of each byte name a colour; the rest is ignored.
+constexpr Rgb MgsBorderColor(std::uint8_t border1, std::uint8_t border2) {
+  return BorderColorTable[(border1 & 7) + 8 * (border2 & 7)];
+}
+
+// Draws a buffer of MgsCapacity bytes into WorkBitmap and sets the border.
+void DrawMgs(Screen& screen, std::span<const std::uint8_t> buffer);
+
+ReadFailure DecodeMgsFile(Screen& screen, const std::string& fileName);
+
+}  // namespace kadris

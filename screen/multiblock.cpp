@@ -1,0 +1,106 @@
+#include "multiblock.h"
+
+#include <array>
+
+#include "layer_words.h"
+
+namespace kadris {
+namespace {
+
+constexpr int Bitmap1 = MultiblockHeaderSize;
+constexpr int Bitmap2 = Bitmap1 + BitmapAreaSize;
+constexpr int Attributes1 = Bitmap2 + BitmapAreaSize;
+
+// The mixed layout: 16 attributes a line for the centre, 16 a character row for the sides.
+constexpr int CentreArea = 16 * ScreenHeight;
+constexpr int SideArea = 16 * 24;
+constexpr int Centre1 = Attributes1;
+constexpr int Centre2 = Centre1 + CentreArea;
+constexpr int Sides1 = Centre2 + CentreArea;
+constexpr int Sides2 = Sides1 + SideArea;
+
+// Blocks of one height: two attribute areas of 32 bytes a block row.
+constexpr int BlocksCapacity(int height) { return Attributes1 + 2 * (BitmapAreaSize / height); }
+
+constexpr std::array<int, 4> Capacities = {Sides2 + SideArea, BlocksCapacity(2), BlocksCapacity(4),
+                                           BlocksCapacity(8)};
+constexpr int LargestCapacity = Capacities[0];
+
+// Layout code shr 1: codes 6 and 7 have no layout.
+constexpr std::array<std::optional<MultiblockLayout>, 5> LayoutOfHalfCode = {
+    MultiblockLayout::Mixed, MultiblockLayout::Height2, MultiblockLayout::Height4, std::nullopt,
+    MultiblockLayout::Height8};
+
+auto Bitmaps(const std::uint8_t* file) {
+  return [file](int row, int line, int column) {
+    const int p = ScreenBitmapOffset(row, line, column);
+    return PixelPair{file[Bitmap1 + p], file[Bitmap2 + p]};
+  };
+}
+
+// Each screen's attribute area holds a block row of 32 bytes for every `Height` lines.
+template <int Height>
+void DrawBlocks(IndexedBitmap& target, const std::uint8_t* file) {
+  constexpr int area = BitmapAreaSize / Height;
+  WalkTwoLayerBlocks<Height>(
+      target, 0, 31,
+      [file](int row, int line, int column) {
+        const int i = row * 32 * (8 / Height) + (line / Height) * 32 + column;
+        return AttributePair{file[Attributes1 + i], file[Attributes1 + area + i]};
+      },
+      Bitmaps(file));
+}
+
+void DrawMixed(IndexedBitmap& target, const std::uint8_t* file) {
+  // The left eight columns first, then the right eight, in one 16-byte row per cell row.
+  const auto sides = [file](int firstSideColumn) {
+    return [file, firstSideColumn](int row, int, int column) {
+      const int i = row * 16 + column - firstSideColumn;
+      return AttributePair{file[Sides1 + i], file[Sides2 + i]};
+    };
+  };
+  WalkTwoLayerBlocks<8>(target, 0, 7, sides(0), Bitmaps(file));
+  WalkTwoLayerBlocks<8>(target, 24, 31, sides(16), Bitmaps(file));
+  WalkTwoLayerBlocks<1>(
+      target, 8, 23,
+      [file](int row, int line, int column) {
+        const int i = row * 128 + line * 16 + column - 8;
+        return AttributePair{file[Centre1 + i], file[Centre2 + i]};
+      },
+      Bitmaps(file));
+}
+
+}  // namespace
+
+std::optional<MultiblockLayout> MultiblockLayoutOfCode(std::uint8_t code) {
+  const unsigned half = code >> 1;
+  return half < LayoutOfHalfCode.size() ? LayoutOfHalfCode[half] : std::nullopt;
+}
+
+int MultiblockCapacity(MultiblockLayout layout) { return Capacities[static_cast<std::size_t>(layout)]; }
+
+void DrawMultiblock(Screen& screen, MultiblockLayout layout, std::span<const std::uint8_t> buffer) {
+  // Colour numbers above 7 keep their low three bits, the colour bits.
+  SetBorderColor(screen, BorderColorTable[(buffer[5] & 7) + 8 * (buffer[6] & 7)]);
+  using Draw = void (*)(IndexedBitmap&, const std::uint8_t*);
+  static constexpr std::array<Draw, 4> DrawOfLayout = {DrawMixed, DrawBlocks<2>, DrawBlocks<4>, DrawBlocks<8>};
+  DrawOfLayout[static_cast<std::size_t>(layout)](screen.WorkBitmap, buffer.data());
+}
+
+ReadFailure DecodeMultiblockFile(Screen& screen, const std::string& fileName) {
+  ImageFile file(fileName);
+  if (file.Failure()) return file.Failure();
+  if (file.Size() < MultiblockCodeBytes) return std::string("file too short for its header");
+  std::array<std::uint8_t, LargestCapacity> buffer;
+  std::uint32_t headerRead = 0;
+  if (ReadFailure failure = file.ReadInto(std::span(buffer).first(MultiblockCodeBytes), headerRead))
+    return failure;
+  const std::optional<MultiblockLayout> layout = MultiblockLayoutOfCode(buffer[4]);
+  if (!layout) return std::nullopt;
+  const std::span<std::uint8_t> whole = std::span(buffer).first(static_cast<std::size_t>(MultiblockCapacity(*layout)));
+  if (ReadFailure failure = file.ReadInto(whole, screen.Scratch.FileSize)) return failure;
+  DrawMultiblock(screen, *layout, whole);
+  return std::nullopt;
+}
+
+}  // namespace kadris

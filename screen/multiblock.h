@@ -1,0 +1,42 @@
+#pragma once
+// Multi-block gigascreen files (.MG1, .MG2, .MG4, .MG8): two screens mixed pixel by pixel
+// whose attributes cover blocks 8 pixels wide and 1, 2, 4 or 8 lines high. A code in the
+// header, not the extension, chooses the layout.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "image_file.h"
+#include "screen.h"
+
+namespace kadris {
+
+enum class MultiblockLayout : std::uint8_t {
+  Mixed = 0,    // 8 x 1 blocks in columns 8..23, 8 x 8 in the eight columns at each side
+  Height2 = 1,
+  Height4 = 2,
+  Height8 = 3,
+};
+
+// The header: byte 4 the layout code, bytes 5 and 6 the two screens' border colours.
+inline constexpr int MultiblockHeaderSize = 256;
+inline constexpr int MultiblockCodeBytes = 5;  // the bytes the header must at least hold
+
+// The layout of header byte 4 (its low bit ignored), or none: codes 6, 7 and 10..255 have
+// no layout and show nothing.
+std::optional<MultiblockLayout> MultiblockLayoutOfCode(std::uint8_t code);
+
+// The buffer size of a layout, the full length of its file.
+int MultiblockCapacity(MultiblockLayout layout);
+
+// Draws `buffer` (the layout's capacity) in WorkBitmap; the border mixes the two screens'
+// border colours.
+void DrawMultiblock(Screen& screen, MultiblockLayout layout, std::span<const std::uint8_t> buffer);
+
+// Reads the header, then the file up to its layout's capacity, and draws it. A file shorter
+// than the 5 bytes that hold the code cannot be read.
+ReadFailure DecodeMultiblockFile(Screen& screen, const std::string& fileName);
+
+}  // namespace kadris

@@ -1,0 +1,41 @@
+#pragma once
+// Multicolour files: a full bitmap with an attribute for every 8 pixels of every line
+// (.MLT, .MC) or of every second line (.IFL), and .MCX, two .MC pictures shown mixed.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "image_file.h"
+#include "screen.h"
+
+namespace kadris {
+
+// The three one-layer layouts: the order of the bitmap and the height of an attribute block.
+enum class MulticolourLayout : std::uint8_t {
+  Mlt = 0,  // interleaved bitmap, 8 x 1 attributes
+  Ifl = 1,  // interleaved bitmap, 8 x 2 attributes
+  Mc = 2,   // bitmap line after line from the top, 8 x 1 attributes
+};
+
+// The buffer size of a layout: the bitmap and its attribute lines.
+int MulticolourCapacity(MulticolourLayout layout);
+
+// Two .MC pictures back to back.
+inline constexpr int MulticolourPairCapacity = 4 * BitmapAreaSize;
+
+// Draw `buffer` (the layout's capacity) in WorkBitmap with a black border.
+void DrawMulticolour(Screen& screen, MulticolourLayout layout, std::span<const std::uint8_t> buffer);
+void DrawMulticolourPair(Screen& screen, std::span<const std::uint8_t> buffer);
+
+// Read the file up to the capacity and draw it.
+ReadFailure DecodeMulticolourFile(Screen& screen, const std::string& fileName, MulticolourLayout layout);
+ReadFailure DecodeMulticolourPair(Screen& screen, const std::string& fileName);
+
+// DecodeMulticolourFile for one layout, in the shape of every other decoder.
+template <MulticolourLayout layout>
+ReadFailure DecodeMulticolourAs(Screen& screen, const std::string& fileName) {
+  return DecodeMulticolourFile(screen, fileName, layout);
+}
+
+}  // namespace kadris

@@ -1,0 +1,71 @@
+#include "dialog_choices.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "configuration.h"
+
+namespace kadris {
+
+std::int32_t ParseLeadingInteger(std::string_view text) {
+  std::size_t at = 0;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+    negative = text[at] == '-';
+    ++at;
+  }
+  // Accumulated in 64 bits and held at the 32-bit limit once it passes it.
+  constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  std::int64_t magnitude = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    magnitude = std::min(limit, magnitude * 10 + (text[at] - '0'));
+  }
+  const std::int64_t value = negative ? -magnitude : std::min(magnitude, limit - 1);
+  return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::string> CorrectedRefreshText(std::string_view text) {
+  const std::int32_t value = ParseLeadingInteger(text);
+  if (value > MaxRefreshFieldValue) return std::to_string(MaxRefreshFieldValue);
+  if (value < MinRefreshFieldValue) return std::to_string(MinRefreshFieldValue);
+  return std::nullopt;
+}
+
+std::string SteppedSpinText(std::string_view fieldText, int delta, int minimum, int maximum) {
+  const int start = std::clamp<std::int32_t>(ParseLeadingInteger(fieldText), minimum, maximum);
+  return std::to_string(std::clamp(start + delta, minimum, maximum));
+}
+
+namespace {
+
+std::uint8_t Flag(bool ticked) { return ticked ? 1 : 0; }
+
+TimerSwitch Switch(std::uint8_t on, std::int32_t seconds) {
+  if (on != 1) return {};
+  return {true, seconds * 1000};
+}
+
+}  // namespace
+
+TimerPlan CopyChoicesIntoSettings(const DialogChoices& choices, Settings& settings) {
+  settings.RandomFromRecentDirectory = Flag(choices.RandomFromRecentDirectory);
+  settings.SaveGeometryOnClose = Flag(choices.SaveGeometryOnClose);
+  settings.UseFrozenGeometry = Flag(choices.UseFrozenGeometry);
+  settings.OpenFromRecentDirectory = Flag(choices.OpenFromRecentDirectory);
+  settings.OpenRecentFile = Flag(choices.OpenRecentFile);
+  settings.SlideShow = Flag(choices.SlideShow);
+  settings.SlideInterval = static_cast<std::uint8_t>(ParseLeadingInteger(choices.SlideIntervalText));
+  settings.RandomSlides = Flag(choices.RandomSlides);
+  settings.AutoRefresh = Flag(choices.AutoRefresh);
+  const std::string refreshText =
+      CorrectedRefreshText(choices.RefreshIntervalText).value_or(choices.RefreshIntervalText);
+  settings.RefreshInterval = ParseLeadingInteger(refreshText);
+
+  const TimerPlan plan{Switch(settings.SlideShow, settings.SlideInterval),
+                       Switch(settings.AutoRefresh, settings.RefreshInterval)};
+  if (settings.OpenFromRecentDirectory == 1) settings.OpenRecentFile = 0;
+  return plan;
+}
+
+}  // namespace kadris

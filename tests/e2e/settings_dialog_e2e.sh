@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The settings dialog in a real X server: it opens centred on the monitor under the pointer,
+# lies wholly on the screen, is painted in its background colour, and shows every caption
+# whole: the geometry the probe reports is checked against the captions' fitted sizes, and
+# the screenshot against the geometry.
+# Usage: settings_dialog_e2e.sh PATH_TO_settings_dialog_probe
+set -euo pipefail
+
+probe=$1
+if [[ -z "${KADRIS_E2E_IN_X:-}" ]]; then
+  if ! command -v xvfb-run > /dev/null; then
+    echo "SKIP: xvfb-run is not installed"
+    exit 77
+  fi
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" env KADRIS_E2E_IN_X=1 "$0" "$@"
+fi
+
+work=$(mktemp -d)
+probe_pid=
+cleanup() {
+  if [[ -n "$probe_pid" ]] && kill -0 "$probe_pid" 2> /dev/null; then kill "$probe_pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+"$probe" "$work/done" > "$work/report" 2> "$work/stderr" &
+probe_pid=$!
+for _ in $(seq 100); do
+  grep -qs '^ready$' "$work/report" && break
+  sleep 0.2
+done
+if ! grep -q '^ready$' "$work/report"; then
+  cat "$work/report" "$work/stderr"
+  echo "FAIL: the dialog did not come up"
+  exit 1
+fi
+import -window root "$work/shot.png"
+
+read -r _ sx sy sw sh < <(grep '^screen ' "$work/report")
+read -r _ dx dy dw dh window < <(grep '^dialog ' "$work/report")
+
+# The window: on the screen, centred (before widening, on 808 by 274) where the pointer is.
+((dx >= sx && dy >= sy && dx + dw <= sx + sw && dy + dh <= sy + sh)) ||
+  fail "dialog $dx,$dy ${dw}x$dh is not wholly on the screen ${sw}x$sh"
+((dx == sx + (sw - 808) / 2 && dy == sy + (sh - 274) / 2)) ||
+  fail "dialog at $dx,$dy is not centred on the screen"
+((dh == 274)) || fail "dialog height $dh"
+xdotool search --name '^Настройки$' | grep -qx "$window" || fail "no window titled Настройки"
+
+# The colour of one screen pixel as "r,g,b".
+pixel() {
+  convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
+for spot in "8 8" "$((dw - 4)) 4" "$((dw - 4)) $((dh - 4))" "8 $((dh - 4))"; do
+  read -r px py <<< "$spot"
+  colour=$(pixel $((dx + px)) $((dy + py)))
+  [[ "$colour" == "255,251,240" ]] || fail "background at $px,$py is $colour"
+done
+
+# Ink in a rectangle of the screenshot: "count minx maxx" of the pixels that are not the
+# dialog's background and of the dark ones (text), relative to the rectangle.
+ink() {
+  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -depth 8 txt:- | awk -F'[,:() ]+' '
+    NR > 1 {
+      x = $1; r = $3; g = $4; b = $5
+      if (r != 255 || g != 251 || b != 240) { n++; if (x > max || n == 1) max = x; if (x < min || n == 1) min = x }
+      if (r + g + b < 300) { d++; if (x > dmax || d == 1) dmax = x; if (x < dmin || d == 1) dmin = x }
+    }
+    END { printf "%d %d %d %d %d %d\n", n, min, max, d, dmin, dmax }'
+}
+
+while read -r _ index x y w h hintw _ caption; do
+  [[ -n "$caption" ]] || continue
+  ((x + w <= dw && y + h <= dh)) || fail "'$caption' runs past the dialog's edge"
+  ((w >= hintw)) || fail "'$caption' is $w wide but needs $hintw"
+  read -r n min max dark dmin dmax < <(ink $((dx + x)) $((dy + y)) "$w" "$h")
+  if ((index == 1 || index == 2)); then
+    # A button: dark text well inside its face.
+    ((dark > 0)) || fail "button '$caption' shows no text"
+    ((dmin >= 3 && dmax <= w - 4)) || fail "button '$caption' text at $dmin..$dmax of $w"
+  else
+    # A check box: ink reaches to the caption's end but never touches the last column.
+    ((n > 0 && max < w - 1 && max >= w - 20)) ||
+      fail "check box '$caption' ink ends at $max of $w"
+  fi
+done < <(grep '^control ' "$work/report")
+
+# The two number fields show their numbers.
+while read -r _ index x y w h _; do
+  read -r _ _ _ dark _ _ < <(ink $((dx + x)) $((dy + y)) "$w" "$h")
+  ((dark > 0)) || fail "number field $index shows no digits"
+done < <(grep -E '^control (6|9) ' "$work/report")
+
+touch "$work/done"
+wait "$probe_pid"
+probe_pid=
+grep -q '^closed 1$' "$work/report" || fail "the main window is not enabled after closing"
+
+if ((failures > 0)); then
+  cp "$work/shot.png" "${TMPDIR:-/tmp}/settings_dialog_e2e_failure.png" || true
+  cat "$work/report"
+  exit 1
+fi
+echo "settings dialog: all captions whole, background and placement right"

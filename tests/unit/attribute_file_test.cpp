@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "decoded_picture.h"
+#include "layer_words.h"
+
+namespace kadris {
+namespace {
+
+TEST(AttributeColours, TablesHoldTheColoursOfInkAndPaper) {
+  // 0x47 and 0xC7: bright white ink on black paper, flash ignored.
+  for (unsigned a : {0x47u, 0xC7u}) {
+    EXPECT_EQ(AttributeColorIndex[a].Ink, 14);
+    EXPECT_EQ(AttributeColorIndex[a].Paper, 0);
+  }
+  EXPECT_EQ(AttributeColorIndex[0x50].Paper, 4);  // bright red
+  EXPECT_EQ(AttributeColorIndex[0x0A].Ink, 3);    // red
+  // The reversed tables, which index the colour bits with their weights reversed, give
+  // the same colours: one table serves the formats described either way.
+  for (unsigned a = 0; a < 256; ++a) {
+    const unsigned bright = ((a >> 6) & 1) * 8;
+    const unsigned ink = ((a >> 2) & 1) + 2 * ((a >> 1) & 1) + 4 * (a & 1) + bright;
+    const unsigned paper = ((a >> 5) & 1) + 2 * ((a >> 4) & 1) + 4 * ((a >> 3) & 1) + bright;
+    EXPECT_EQ(AttributeColorIndex[a].Ink, ReversedColorIndexTable[ink]) << a;
+    EXPECT_EQ(AttributeColorIndex[a].Paper, ReversedColorIndexTable[paper]) << a;
+    EXPECT_EQ(OneLayerPixels(SolidWords[a], 0xFF) & 0xFF, ReversedSolidTable[ink]) << a;
+    EXPECT_EQ(OneLayerPixels(SolidWords[a], 0x00) & 0xFF, ReversedSolidTable[paper]) << a;
+  }
+  // One layer: ink where the bit is set, the colours' SolidEntry values.
+  EXPECT_EQ(OneLayerPixels(SolidWords[0x38], 0x81), 0x00D0D0D0D0D0D000ull);
+  EXPECT_EQ(OneLayerPixels(SolidWords[0x47], 0xF0), 0x00000000E0E0E0E0ull);
+}
+
+class AttributeFiles : public DecodedPicture {};
+
+TEST_F(AttributeFiles, EachCellIsACheckerboardOfItsPaperAndInk) {
+  struct Case {
+    std::uint8_t attribute;
+    std::uint8_t paper, ink;  // entries at x + y even, odd
+  };
+  for (const Case& c : {Case{0x38, 208, 0}, Case{0x47, 0, 224}, Case{0xC7, 0, 224}, Case{0x09, 16, 16}}) {
+    Bytes file(768, 0);
+    file[33] = c.attribute;  // row 1, column 1
+    EXPECT_FALSE(Open(file, "cells.atr").Failure);
+    EXPECT_EQ(Work(8, 8), c.paper) << int(c.attribute);
+    EXPECT_EQ(Work(9, 8), c.ink);
+    EXPECT_EQ(Work(8, 9), c.ink);
+    EXPECT_EQ(Work(15, 15), c.paper);
+    EXPECT_EQ(Work(7, 8), 0);  // column 0: attribute 0
+    EXPECT_EQ(screen.DisplayMode, 0);
+    EXPECT_EQ(screen.Border, Black);
+  }
+}
+
+TEST_F(AttributeFiles, ShortFilesLeaveBlackAndLongFilesAreCut) {
+  Bytes file(6912, 0x38);  // a whole screen: only its first 768 bytes count
+  file[767] = 0x09;
+  file[768] = 0x3F;
+  Open(file, "screen.atr");
+  EXPECT_EQ(Work(248, 184), 16);  // last cell, blue on blue
+  EXPECT_EQ(Work(0, 0), 208);
+
+  Open(Bytes(40, 0x38), "short.atr");  // cells past byte 40 read 0: black on black
+  EXPECT_EQ(Work(8 * 7, 8), 208);
+  EXPECT_EQ(Work(8 * 8, 8), 0);
+  EXPECT_EQ(Work(255, 191), 0);
+}
+
+}  // namespace
+}  // namespace kadris
