@@ -157,6 +157,20 @@ TEST_F(WindowTest, AboutItemShowsAModalBoxThatReturnsWhenClosed) {
   EXPECT_EQ(shownCaption, "О порграмме");
 }
 
+TEST_F(WindowTest, SettingsItemOpensTheSettingsDialogModally) {
+  MainWindow& w = Build();
+  w.show();
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog != &w;
+    dialog->close();
+  });
+  w.SettingsItem().trigger();
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(WindowTest, PictureShowsTheScreenColoursOnTheBorderColour) {
   // Ink 2 (red) on paper 1 (blue), bitmap bytes 0xF0: four red pixels then four blue.
   WriteScr("PIC.SCR", 0x0A);
