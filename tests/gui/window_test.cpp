@@ -15,6 +15,7 @@
 #include "image_file_mask.h"
 #include "picture_box.h"
 #include "picture_image.h"
+#include "sample.h"
 #include "termination_signals.h"
 #include "viewer_fixture.h"
 
@@ -186,6 +187,31 @@ TEST_F(WindowTest, PictureShowsTheScreenColoursOnTheBorderColour) {
   EXPECT_EQ(client.pixel(box.left() + 7, box.bottom()), qRgb(blue.Red, blue.Green, blue.Blue));
   EXPECT_EQ(client.pixel(box.left() - 1, box.top() + 5), qRgb(0, 0, 0));
   EXPECT_EQ(client.pixel(box.right() + 1, box.bottom() + 1), qRgb(0, 0, 0));
+}
+
+// Every sample picture of every format: the box's corners show the decoded bitmap's first
+// and last pixels (of the last two, where 512 columns are squeezed into fewer), and the
+// client area around the box shows the decoder's border colour.
+TEST_F(WindowTest, EverySamplePictureFillsTheBoxOnItsBorder) {
+  MainWindow& w = Build();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (const Sample& sample : AllSamples()) {
+    w.AcceptDroppedFiles({dir.Write(sample.FileName, sample.Bytes)});
+    const QImage client = w.Client().grab().toImage();
+    const QImage& picture = w.Picture().Picture();
+    const QRect box = w.Picture().geometry();
+    const Rgb border = w.ShownScreen().Border;
+    EXPECT_EQ(client.pixel(box.topLeft()), picture.pixel(0, 0)) << sample.FileName;
+    const QRgb lastShown = client.pixel(box.bottomRight());
+    EXPECT_TRUE(
+        lastShown == picture.pixel(picture.width() - 1, 191) ||
+        (picture.width() > box.width() && lastShown == picture.pixel(picture.width() - 2, 191)))
+        << sample.FileName;
+    EXPECT_EQ(client.pixel(box.left() - 1, box.center().y()),
+              qRgb(border.Red, border.Green, border.Blue))
+        << sample.FileName;
+  }
 }
 
 // Closed at outer x, y, w, h with saving on, the window comes back at x, y, w, h, at start
