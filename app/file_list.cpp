@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include <QCollator>
-#include <QFile>
 #include <QString>
+#include <QStringEncoder>
 #include <algorithm>
 #include <cstdint>
 
@@ -15,7 +15,11 @@
 namespace kadris {
 namespace {
 
-QString TextOf(const std::string& name) { return QFile::decodeName(name.c_str()); }
+// A name's text: file names are UTF-8, as Qt takes them on Linux too; decoding them
+// directly spares QFile::decodeName's cost per name in a listing of many thousands.
+QString TextOf(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 bool EntryIsDirectory(const std::string& directory, const dirent& entry) {
   if (entry.d_type == DT_DIR) return true;
@@ -41,83 +45,108 @@ FileTimes TimesOf(const std::string& path) {
   return {static_cast<std::int64_t>(info.stx_size), stamp.tv_sec, stamp.tv_nsec};
 }
 
-// An entry and its key letter case aside: the collation is done once per name, and the
-// sort only compares keys.
-template <typename Key>
-struct Keyed {
-  Key key;
-  FileEntry entry;
+// Keys letter case aside in the C locale: the UTF-8 bytes of the case-folded names, which
+// order as their code points do, kept one after another in one buffer. Qt's own keys there
+// would ignore the letter case setting, and one buffer spares an allocation per name.
+class CodePointKeys {
+ public:
+  void Add(QString&& text) {
+    const QString folded = std::move(text).toCaseFolded();
+    const std::size_t start = bytes_.size();
+    bytes_.resize(start + static_cast<std::size_t>(folded.size()) * 3);
+    char* const end = encoder_.appendToBuffer(bytes_.data() + start, folded);
+    bytes_.resize(static_cast<std::size_t>(end - bytes_.data()));
+    ends_.push_back(bytes_.size());
+  }
+  int Compare(std::size_t a, std::size_t b) const { return View(a).compare(View(b)); }
+
+ private:
+  std::string_view View(std::size_t i) const {
+    const std::size_t start = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(bytes_).substr(start, ends_[i] - start);
+  }
+  std::string bytes_;
+  std::vector<std::size_t> ends_;
+  QStringEncoder encoder_{QStringEncoder::Utf8};
+};
+
+// Keys letter case aside in the user's locale collation.
+class CollationKeys {
+ public:
+  CollationKeys() { collator_.setCaseSensitivity(Qt::CaseInsensitive); }
+  void Add(QString&& text) { keys_.push_back(collator_.sortKey(text)); }
+  int Compare(std::size_t a, std::size_t b) const { return keys_[a].compare(keys_[b]); }
+
+ private:
+  QCollator collator_;
+  std::vector<QCollatorSortKey> keys_;
 };
 
 // Orders a run of entries whose names are equal letter case aside: by the name with its
 // letter case, then by size and creation time, which only such a run needs read.
-template <typename Key>
-void SortTiedRun(const std::string& directory, typename std::vector<Keyed<Key>>::iterator first,
-                 typename std::vector<Keyed<Key>>::iterator last) {
+void SortTiedRun(const std::string& directory, const std::vector<FileEntry>& entries,
+                 std::vector<std::size_t>::iterator first,
+                 std::vector<std::size_t>::iterator last) {
   QCollator withCase;
   withCase.setCaseSensitivity(Qt::CaseSensitive);
   struct Tied {
     QCollatorSortKey key;
     FileTimes times;
-    Keyed<Key> keyed;
+    std::size_t index;
   };
   std::vector<Tied> run;
   for (auto it = first; it != last; ++it)
-    run.push_back({withCase.sortKey(TextOf(it->entry.Name)),
-                   TimesOf(JoinPath(directory, it->entry.Name)), std::move(*it)});
+    run.push_back({withCase.sortKey(TextOf(entries[*it].Name)),
+                   TimesOf(JoinPath(directory, entries[*it].Name)), *it});
   std::stable_sort(run.begin(), run.end(), [](const Tied& a, const Tied& b) {
     if (const int order = a.key.compare(b.key); order != 0) return order < 0;
     return a.times < b.times;
   });
-  for (Tied& tied : run) *first++ = std::move(tied.keyed);
+  for (const Tied& tied : run) *first++ = tied.index;
 }
 
-// Reads the directory once, keeps the entries that match the mask with their keys, and
-// sorts them: subdirectories first, then by key, ties by the rest of the sort rule.
-template <typename Key, typename MakeKey>
-std::vector<FileEntry> SortedEntries(const std::string& directory, MakeKey makeKey) {
-  std::vector<Keyed<Key>> keyed;
+// Reads the directory once, keeps the entries that match the mask with a key for each
+// (made once per name, so the sort only compares keys), and sorts them: subdirectories
+// first, then by key, ties by the rest of the sort rule.
+template <typename Keys>
+std::vector<FileEntry> SortedEntries(const std::string& directory) {
+  std::vector<FileEntry> entries;
+  Keys keys;
   if (DIR* dir = directory.empty() ? nullptr : ::opendir(directory.c_str())) {
     while (const dirent* entry = ::readdir(dir)) {
       const std::string_view name = entry->d_name;
       if (name == "." || name == "..") continue;
-      QString text = QFile::decodeName(entry->d_name);
+      QString text = TextOf(name);
       if (!MatchesImageFileMask(text)) continue;
-      keyed.push_back({makeKey(std::move(text)),
-                       FileEntry{std::string(name), EntryIsDirectory(directory, *entry)}});
+      keys.Add(std::move(text));
+      entries.push_back({std::string(name), EntryIsDirectory(directory, *entry)});
     }
     ::closedir(dir);
   }
-  const auto less = [](const Keyed<Key>& a, const Keyed<Key>& b) {
-    if (a.entry.IsDirectory != b.entry.IsDirectory) return a.entry.IsDirectory;
-    return a.key.compare(b.key) < 0;
+  std::vector<std::size_t> order(entries.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto less = [&](std::size_t a, std::size_t b) {
+    if (entries[a].IsDirectory != entries[b].IsDirectory) return entries[a].IsDirectory;
+    return keys.Compare(a, b) < 0;
   };
-  std::sort(keyed.begin(), keyed.end(), less);
-  for (auto first = keyed.begin(); first != keyed.end();) {
+  std::sort(order.begin(), order.end(), less);
+  for (auto first = order.begin(); first != order.end();) {
     auto last = first + 1;
-    while (last != keyed.end() && !less(*first, *last)) ++last;
-    if (last - first > 1) SortTiedRun<Key>(directory, first, last);
+    while (last != order.end() && !less(*first, *last)) ++last;
+    if (last - first > 1) SortTiedRun(directory, entries, first, last);
     first = last;
   }
-  std::vector<FileEntry> entries;
-  entries.reserve(keyed.size());
-  for (Keyed<Key>& k : keyed) entries.push_back(std::move(k.entry));
-  return entries;
+  std::vector<FileEntry> sorted;
+  sorted.reserve(order.size());
+  for (const std::size_t i : order) sorted.push_back(std::move(entries[i]));
+  return sorted;
 }
 
 }  // namespace
 
 std::vector<FileEntry> ListImageFiles(const std::string& directory) {
-  QCollator caseless;
-  caseless.setCaseSensitivity(Qt::CaseInsensitive);
-  // The C locale orders by code point, which the UTF-8 bytes of the case-folded name
-  // give directly; Qt's own keys there would ignore the letter case setting.
-  if (caseless.locale().language() == QLocale::C) {
-    return SortedEntries<std::string>(
-        directory, [](QString&& text) { return std::move(text).toCaseFolded().toStdString(); });
-  }
-  return SortedEntries<QCollatorSortKey>(
-      directory, [&caseless](QString&& text) { return caseless.sortKey(text); });
+  if (QCollator().locale().language() == QLocale::C) return SortedEntries<CodePointKeys>(directory);
+  return SortedEntries<CollationKeys>(directory);
 }
 
 bool IsExistingFile(const std::string& path) {

@@ -26,14 +26,16 @@ double Seconds(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Each iteration times `ls -1` and a refresh one after the other, so that both see the
+// same load on the machine.
 void BM_RefreshFileList(benchmark::State& state) {
   const testing::TempDir& dir = DirectoryOfImages(static_cast<std::size_t>(state.range(0)));
-  const double lsMilliseconds =
-      CommandMilliseconds("ls -1 '" + dir.Path().string() + "' >/dev/null", 5);
+  const std::string ls = "ls -1 '" + dir.Path().string() + "' >/dev/null";
   WindowFileState files;
   files.CurrentDirectory = dir.Path().string() + "/";
-  std::vector<double> times;
+  std::vector<double> times, lsTimes;
   for (auto _ : state) {
+    lsTimes.push_back(CommandMilliseconds(ls, 1));
     const Clock::time_point start = Clock::now();
     RefreshFileList(files);
     const double seconds = Seconds(start);
@@ -41,14 +43,14 @@ void BM_RefreshFileList(benchmark::State& state) {
     times.push_back(seconds * 1000);
   }
   state.counters["entries"] = static_cast<double>(files.FileList->size());
-  state.counters["ls_ms"] = lsMilliseconds;
-  state.counters["ratio_to_ls"] = Median(times) / lsMilliseconds;
+  state.counters["ls_ms"] = Median(lsTimes);
+  state.counters["ratio_to_ls"] = Median(times) / Median(lsTimes);
 }
 BENCHMARK(BM_RefreshFileList)
     ->Arg(10000)
     ->Arg(100000)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(9)
     ->Unit(benchmark::kMillisecond);
 
 std::vector<std::uint8_t> RandomScreen(std::mt19937& random) {
@@ -101,12 +103,10 @@ void BM_StartUp(benchmark::State& state) {
   files.CurrentDirectory = pictures.Path().string() + "/";
   std::vector<double> refreshTimes, bareTimes, viewerTimes;
   double bareRss = 0, viewerRss = 0;
-  for (int i = 0; i < 5; ++i) {
+  for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     RefreshFileList(files);
     refreshTimes.push_back(Seconds(start) * 1000);
-  }
-  for (auto _ : state) {
     const ChildRun bare = RunChild({"bare"});
     const ChildRun viewer = RunChild({"viewer", configuration});
     bareTimes.push_back(bare.milliseconds);
