@@ -2,11 +2,14 @@
 # The settings dialog in a real X server: it opens centred on the monitor under the pointer,
 # lies wholly on the screen, is painted in its background colour, and shows every caption
 # whole: the geometry the probe reports is checked against the captions' fitted sizes, and
-# the screenshot against the geometry.
-# Usage: settings_dialog_e2e.sh PATH_TO_settings_dialog_probe
+# the screenshot against the geometry. Then the viewer itself opens the dialog from its menu
+# "Настройки": it must show the very same picture, and a SIGTERM while it is open still
+# closes the viewer and saves its configuration.
+# Usage: settings_dialog_e2e.sh PATH_TO_settings_dialog_probe PATH_TO_kadris
 set -euo pipefail
 
 probe=$1
+viewer=$2
 if [[ -z "${KADRIS_E2E_IN_X:-}" ]]; then
   if ! command -v xvfb-run > /dev/null; then
     echo "SKIP: xvfb-run is not installed"
@@ -17,8 +20,10 @@ fi
 
 work=$(mktemp -d)
 probe_pid=
+viewer_pid=
 cleanup() {
   if [[ -n "$probe_pid" ]] && kill -0 "$probe_pid" 2> /dev/null; then kill "$probe_pid"; fi
+  if [[ -n "$viewer_pid" ]] && kill -0 "$viewer_pid" 2> /dev/null; then kill -9 "$viewer_pid"; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -97,14 +102,62 @@ while read -r _ index x y w h _; do
   ((dark > 0)) || fail "number field $index shows no digits"
 done < <(grep -E '^control (6|9) ' "$work/report")
 
+import -window "$window" "$work/probe-dialog.png"
 touch "$work/done"
 wait "$probe_pid"
 probe_pid=
 grep -q '^closed 1$' "$work/report" || fail "the main window is not enabled after closing"
 
+# The viewer, copied so that its configuration file lands beside it, with the settings the
+# probe shows: slides every 3 s, refresh every 30 s.
+mkdir "$work/viewer"
+cp "$viewer" "$work/viewer/kadris"
+printf '[Настройки]\nПоказ слайдов=1\nИнтервал слайдов=3\nАвтообновление пути файлов=1\nИнтервал автообновления пути файлов=30\n' |
+  iconv -f UTF-8 -t CP1251 > "$work/viewer/Кадрис.кфг"
+xdotool mousemove $((sx + sw / 2)) $((sy + sh / 2))
+"$work/viewer/kadris" 2> "$work/viewer-stderr" &
+viewer_pid=$!
+main_window=
+for _ in $(seq 50); do
+  main_window=$(xdotool search --name '^Кадрис' 2> /dev/null | head -n 1) && [[ -n "$main_window" ]] && break
+  sleep 0.2
+done
+[[ -n "$main_window" ]] || fail "the viewer's window did not come up"
+# The menu bar from the keyboard: Alt, then Right to "Настройки", then Return.
+xdotool windowfocus --sync "$main_window" 2> /dev/null || true
+xdotool key alt
+sleep 0.3
+xdotool key Right Return
+viewer_dialog=
+for _ in $(seq 50); do
+  viewer_dialog=$(xdotool search --onlyvisible --name '^Настройки$' 2> /dev/null | head -n 1) &&
+    [[ -n "$viewer_dialog" ]] && break
+  sleep 0.2
+done
+if [[ -z "$viewer_dialog" ]]; then
+  fail "\"Настройки\" did not open the settings dialog"
+else
+  sleep 0.5
+  import -window "$viewer_dialog" "$work/viewer-dialog.png"
+  differing=$(compare -metric AE "$work/probe-dialog.png" "$work/viewer-dialog.png" null: 2>&1 || true)
+  [[ "$differing" == "0" ]] || fail "the viewer's dialog differs from the checked one in $differing pixels"
+fi
+# SIGTERM with the modal dialog open still closes the viewer as the user would.
+kill -TERM "$viewer_pid"
+for _ in $(seq 50); do
+  kill -0 "$viewer_pid" 2> /dev/null || break
+  sleep 0.1
+done
+if kill -0 "$viewer_pid" 2> /dev/null; then
+  fail "the viewer did not close on SIGTERM while the dialog was open"
+else
+  wait "$viewer_pid" || fail "the viewer exited with an error status"
+  viewer_pid=
+fi
+
 if ((failures > 0)); then
-  cp "$work/shot.png" "${TMPDIR:-/tmp}/settings_dialog_e2e_failure.png" || true
+  cp "$work"/*.png "${TMPDIR:-/tmp}/" 2> /dev/null || true
   cat "$work/report"
   exit 1
 fi
-echo "settings dialog: all captions whole, background and placement right"
+echo "settings dialog: all captions whole, background and placement right, the same in the viewer"
