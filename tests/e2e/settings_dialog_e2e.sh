@@ -11,11 +11,8 @@ set -euo pipefail
 probe=$1
 viewer=$2
 if [[ -z "${KADRIS_E2E_IN_X:-}" ]]; then
-  if ! command -v xvfb-run > /dev/null; then
-    echo "SKIP: xvfb-run is not installed"
-    exit 77
-  fi
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env KADRIS_E2E_IN_X=1 "$0" "$@"
+  export KADRIS_E2E_IN_X=1
+  exec bash "$(dirname "$0")/with_xvfb.sh" 1280x1024 bash "$0" "$@"
 fi
 
 work=$(mktemp -d)

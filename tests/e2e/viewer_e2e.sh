@@ -7,20 +7,8 @@ set -euo pipefail
 
 program=$1
 if [[ -z ${KADRIS_E2E_INSIDE_X:-} ]]; then
-  if ! command -v xvfb-run >/dev/null; then
-    echo "SKIP: xvfb-run is not installed"
-    exit 77
-  fi
   export KADRIS_E2E_INSIDE_X=1
-  # xvfb-run -a can race another X server starting at the same moment for the same
-  # display number; the inner run says so with status 3 and the session is tried again.
-  for attempt in 1 2 3; do
-    status=0
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@" || status=$?
-    [[ $status == 3 ]] || exit "$status"
-    echo "the X server was lost; trying again ($attempt)" >&2
-  done
-  exit 1
+  exec bash "$(dirname "$0")/with_xvfb.sh" 1024x768 bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -70,7 +58,6 @@ title_is() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
 
 if ! wait_for find_window; then
   cat "$work/stderr" >&2
-  kill -0 "$viewer_pid" 2>/dev/null || exit 3
   fail "no window appeared"
 fi
 wait_for title_is "Кадрис : 1/2  A.SCR" ||
