@@ -180,13 +180,10 @@ QWidget& MainWindow::Client() const { return *client_; }
 QString MainWindow::StatusText() const { return statusLabel_->text(); }
 
 void MainWindow::StartMainWindow() {
-  LoadConfiguration(settings_, configurationFile_, placement_);
   // The stored height is the outer height less the allowance; a restored window gets it
   // back, so that it opens as large as it was closed.
-  const bool geometryRestored =
-      (settings_.UseFrozenGeometry == 1 || settings_.SaveGeometryOnClose == 1) &&
-      settings_.WindowHeight >= 20;
-  if (geometryRestored) placement_.SetHeight(placement_.Height() + HeightAllowance);
+  if (LoadConfiguration(settings_, configurationFile_, placement_))
+    placement_.SetHeight(placement_.Height() + HeightAllowance);
 
   dialogFileName_ = settings_.RecentFile;
   state_.CurrentDirectory = settings_.RecentDirectory;

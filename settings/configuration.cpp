@@ -215,7 +215,7 @@ void Centre(WindowPlacement& window) {
 
 }  // namespace
 
-void LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement& window) {
+bool LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement& window) {
   const FileText text = ReadFileText(file);
   // A directory of that name counts as no file: the writes then fail, as writes may.
   const bool writing = text.state == FileState::Missing || text.state == FileState::Directory;
@@ -224,6 +224,7 @@ void LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement
   for (std::size_t i = 0; i < kKeyFields.size(); ++i) access.Exchange(settings, i);
 
   const StoredNames& names = Names();
+  bool placed = false;
   if (settings.UseFrozenGeometry == 1 || settings.SaveGeometryOnClose == 1) {
     settings.WindowHeight = access.Int(names.height, settings.WindowHeight);
     if (settings.WindowHeight >= kShortestHeight) {
@@ -234,11 +235,13 @@ void LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement
       window.SetHeight(settings.WindowHeight);
       settings.WindowWidth = access.Int(names.width, settings.WindowWidth);
       window.SetWidth(settings.WindowWidth);
+      placed = true;
     }
   } else {
     Centre(window);
   }
   if (text.state == FileState::Missing) ReplaceFileAtomically(file, profile.Text());
+  return placed;
 }
 
 bool SaveConfiguration(const Settings& settings, const fs::path& file) {

@@ -55,8 +55,8 @@ std::filesystem::path ConfigurationFilePath(const std::filesystem::path& program
 
 // Reads the file into `settings` and places the window by it, or centres the window. A
 // missing file is created holding the values in memory. A file that cannot be read leaves
-// every field as it was.
-void LoadConfiguration(Settings& settings, const std::filesystem::path& file,
+// every field as it was. Returns whether the stored geometry was applied to the window.
+bool LoadConfiguration(Settings& settings, const std::filesystem::path& file,
                        WindowPlacement& window);
 
 // The writers below read the file once and replace it whole once, keeping every line they
