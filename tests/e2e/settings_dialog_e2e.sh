@@ -119,7 +119,7 @@ for _ in $(seq 50); do
   main_window=$(xdotool search --name '^Кадрис' 2> /dev/null | head -n 1) && [[ -n "$main_window" ]] && break
   sleep 0.2
 done
-[[ -n "$main_window" ]] || fail "the viewer's window did not come up"
+[[ -n "$main_window" ]] || { cat "$work/viewer-stderr"; fail "the viewer's window did not come up"; }
 # The menu bar from the keyboard: Alt, then Right to "Настройки", then Return.
 xdotool windowfocus --sync "$main_window" 2> /dev/null || true
 xdotool key alt
