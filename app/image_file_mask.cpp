@@ -1,12 +1,20 @@
 #include "image_file_mask.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace kadris {
 namespace {
 
+// Lower case by the Unicode tables, with the ASCII letters of most names done at once.
+QChar LowerCase(QChar c) {
+  const char16_t code = c.unicode();
+  if (code < 0x80) return (code >= u'A' && code <= u'Z') ? QChar(code + (u'a' - u'A')) : c;
+  return c.toLower();
+}
+
 bool SameCharacter(QChar patternCharacter, QChar nameCharacter) {
-  return patternCharacter == u'?' || patternCharacter == nameCharacter.toLower();
+  return patternCharacter == u'?' || patternCharacter == LowerCase(nameCharacter);
 }
 
 // The general rule, for a pattern with '*' anywhere.
@@ -37,14 +45,31 @@ const QStringList& MaskPatterns() {
   return patterns;
 }
 
+// A pattern as the listing tries it, taken apart once rather than for every name.
+struct ListingPattern {
+  QString whole;
+  QString tail;   // after a leading '*'
+  bool tailOnly;  // '*' and a tail without another '*'
+};
+
+const std::vector<ListingPattern>& ListingPatterns() {
+  static const std::vector<ListingPattern> patterns = [] {
+    std::vector<ListingPattern> built;
+    for (const QString& pattern : MaskPatterns()) {
+      const QString tail = pattern.mid(1);
+      built.push_back({pattern, tail, pattern.startsWith(u'*') && !tail.contains(u'*')});
+    }
+    return built;
+  }();
+  return patterns;
+}
+
 }  // namespace
 
 bool MatchesImageFileMask(QStringView name) {
-  for (const QString& pattern : MaskPatterns()) {
-    const QStringView tail = QStringView(pattern).mid(1);
-    const bool matched = pattern.startsWith(u'*') && !tail.contains(u'*')
-                             ? MatchesTail(name, tail)
-                             : MatchesPattern(name, pattern);
+  for (const ListingPattern& pattern : ListingPatterns()) {
+    const bool matched =
+        pattern.tailOnly ? MatchesTail(name, pattern.tail) : MatchesPattern(name, pattern.whole);
     if (matched) return true;
   }
   return false;
