@@ -16,28 +16,11 @@
 #include <cstdio>
 
 #include "configuration.h"
+#include "frame_placement.h"
 #include "settings_dialog.h"
 #include "temp_dir.h"
 
 namespace {
-
-class WidgetPlacement : public kadris::WindowPlacement {
- public:
-  explicit WidgetPlacement(QWidget& window) : window_(window) {}
-  int Left() const override { return window_.frameGeometry().x(); }
-  int Top() const override { return window_.frameGeometry().y(); }
-  int Width() const override { return window_.frameGeometry().width(); }
-  int Height() const override { return window_.frameGeometry().height(); }
-  void SetLeft(int left) override { window_.move(left, window_.y()); }
-  void SetTop(int top) override { window_.move(window_.x(), top); }
-  void SetWidth(int width) override { window_.resize(width, window_.height()); }
-  void SetHeight(int height) override { window_.resize(window_.width(), height); }
-  int ScreenWidth() const override { return QGuiApplication::primaryScreen()->size().width(); }
-  int ScreenHeight() const override { return QGuiApplication::primaryScreen()->size().height(); }
-
- private:
-  QWidget& window_;
-};
 
 void Report(QWidget* dialog) {
   const QRect screen = dialog->screen()->geometry();
@@ -76,7 +59,7 @@ int main(int argc, char** argv) {
   QWidget mainWindow;
   mainWindow.resize(320, 240);
   mainWindow.show();
-  WidgetPlacement placement(mainWindow);
+  kadris::FramePlacement placement(mainWindow);
   QTimer slideTimer;
   QTimer refreshTimer;
   kadris::SettingsDialogContext context{settings, dir / "Кадрис.кфг", placement, slideTimer,
