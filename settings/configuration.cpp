@@ -76,22 +76,6 @@ const StoredNames& Names() {
   return names;
 }
 
-// The number the text starts with, after an optional sign; 0 when it starts with none. A
-// number too large for 32 bits reads as the nearest one that fits.
-std::int32_t LeadingNumber(std::string_view text) {
-  std::size_t at = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++at;
-  std::int64_t value = 0;
-  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
-    if (value < kLimit) value = value * 10 + (text[at] - '0');
-  if (negative) value = -value;
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(value);
-}
-
 // A string value as it is read: up to a NUL, which ends a C string, and at most 4095 bytes
 // (one byte is one character in Windows-1251).
 std::optional<std::string> StoredText(const IniProfile& profile, const std::string& key) {
@@ -112,7 +96,7 @@ class KeyAccess {
       return current;
     }
     const auto value = profile_.Value(Names().section, key);
-    return value ? LeadingNumber(*value) : current;
+    return value ? ParseLeadingInteger(*value) : current;
   }
 
   std::uint8_t Flag(const std::string& key, std::uint8_t current) {
@@ -121,7 +105,7 @@ class KeyAccess {
       return current;
     }
     const auto value = profile_.Value(Names().section, key);
-    return value ? static_cast<std::uint8_t>(LeadingNumber(*value) != 0) : current;
+    return value ? static_cast<std::uint8_t>(ParseLeadingInteger(*value) != 0) : current;
   }
 
   std::string Text(const std::string& key, const std::string& current) {
@@ -214,6 +198,20 @@ void Centre(WindowPlacement& window) {
 }
 
 }  // namespace
+
+std::int32_t ParseLeadingInteger(std::string_view text) {
+  std::size_t at = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++at;
+  std::int64_t value = 0;
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+    if (value < kLimit) value = value * 10 + (text[at] - '0');
+  if (negative) value = -value;
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
 
 bool LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement& window) {
   const FileText text = ReadFileText(file);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace kadris {
 
@@ -78,6 +79,11 @@ bool SaveWindowGeometry(const Settings& settings, const std::filesystem::path& f
 bool SaveRecentOnClose(Settings& settings, const std::filesystem::path& file,
                        const std::string& currentFileName, const std::string& currentDirectory,
                        const WindowPlacement& window);
+
+// The number a text starts with, as integer values are read: an optional sign, then
+// decimal digits up to the first other character; no digits read as 0. Saturates at the
+// limits of 32 bits, so no stored or pasted number can overflow.
+std::int32_t ParseLeadingInteger(std::string_view text);
 
 void ClampSlideInterval(Settings& settings);    // to 1..4
 void ClampRefreshInterval(Settings& settings);  // to 1..50

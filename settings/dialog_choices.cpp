@@ -2,28 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "configuration.h"
 
 namespace kadris {
-
-std::int32_t ParseLeadingInteger(std::string_view text) {
-  std::size_t at = 0;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    negative = text[at] == '-';
-    ++at;
-  }
-  // Accumulated in 64 bits and held at the 32-bit limit once it passes it.
-  constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  std::int64_t magnitude = 0;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-    magnitude = std::min(limit, magnitude * 10 + (text[at] - '0'));
-  }
-  const std::int64_t value = negative ? -magnitude : std::min(magnitude, limit - 1);
-  return static_cast<std::int32_t>(value);
-}
 
 std::optional<std::string> CorrectedRefreshText(std::string_view text) {
   const std::int32_t value = ParseLeadingInteger(text);

@@ -12,11 +12,6 @@ namespace kadris {
 
 struct Settings;
 
-// The number a field's text starts with: an optional sign, then decimal digits up to the
-// first other character; no digits read as 0. Saturates at the limits of 32 bits, so a long
-// pasted number cannot overflow.
-std::int32_t ParseLeadingInteger(std::string_view text);
-
 // The refresh interval the dialog lets through, in seconds.
 inline constexpr int MinRefreshFieldValue = 1;
 inline constexpr int MaxRefreshFieldValue = 30;
