@@ -1,0 +1,22 @@
+#pragma once
+// A picture scaled to a thumbnail of the shape the viewer shows it in: 4:3, whether the
+// bitmap is 256 or 512 pixels wide.
+
+#include "picture_rows.h"
+#include "png_writer.h"
+
+namespace kadris {
+
+inline constexpr int LargestThumbnailSide = 4096;
+
+// The height of a 4:3 thumbnail `width` pixels wide, rounded to the nearest pixel.
+constexpr int ThumbnailHeight(int width) { return width * 3 / 4 + (width * 3 % 4 >= 2 ? 1 : 0); }
+
+// `rows` as a longerSide x ThumbnailHeight(longerSide) image. Each axis is enlarged by
+// repeating pixels a whole number of times, the fewest that reach the target, and then,
+// when that overshoots or the target is smaller, reduced by averaging the area each
+// target pixel covers. A whole multiple thus stays sharp and a reduction keeps every pixel's
+// share of colour.
+RgbImage ScaleToThumbnail(const PictureRows& rows, int longerSide);
+
+}  // namespace kadris
