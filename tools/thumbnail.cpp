@@ -1,5 +1,6 @@
 #include "thumbnail.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,21 +15,18 @@ struct Tap {
 // The source pixels each of `target` pixels covers, with the length of each overlap; the
 // weights of one target pixel add up to the returned total.
 std::uint32_t TapsOf(int source, int target, std::vector<std::vector<Tap>>& taps) {
-  const std::int64_t repeat = target > source ? (target + source - 1) / source : 1;
-  // In units of 1 / target of a repeated pixel: target pixel t spans [t * span, (t + 1) * span)
-  // and source pixel i, repeated, spans [i * cell, (i + 1) * cell).
-  const std::int64_t span = source * repeat;
-  const std::int64_t cell = repeat * target;
+  // In units of 1 / (source * target) of the picture: target pixel t spans
+  // [t * source, (t + 1) * source) and source pixel i spans [i * target, (i + 1) * target).
   taps.assign(static_cast<std::size_t>(target), {});
   for (int t = 0; t < target; ++t) {
-    const std::int64_t low = t * span;
-    const std::int64_t high = low + span;
-    for (std::int64_t i = low / cell; i * cell < high; ++i) {
-      const std::int64_t overlap = std::min(high, (i + 1) * cell) - std::max(low, i * cell);
+    const std::int64_t low = std::int64_t{t} * source;
+    const std::int64_t high = low + source;
+    for (std::int64_t i = low / target; i * target < high; ++i) {
+      const std::int64_t overlap = std::min(high, (i + 1) * target) - std::max(low, i * target);
       taps[t].push_back({static_cast<int>(i), static_cast<std::uint32_t>(overlap)});
     }
   }
-  return static_cast<std::uint32_t>(span);
+  return static_cast<std::uint32_t>(source);
 }
 
 }  // namespace

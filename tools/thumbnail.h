@@ -12,11 +12,10 @@ inline constexpr int LargestThumbnailSide = 4096;
 // The height of a 4:3 thumbnail `width` pixels wide, rounded to the nearest pixel.
 constexpr int ThumbnailHeight(int width) { return width * 3 / 4 + (width * 3 % 4 >= 2 ? 1 : 0); }
 
-// `rows` as a longerSide x ThumbnailHeight(longerSide) image. Each axis is enlarged by
-// repeating pixels a whole number of times, the fewest that reach the target, and then,
-// when that overshoots or the target is smaller, reduced by averaging the area each
-// target pixel covers. A whole multiple thus stays sharp and a reduction keeps every pixel's
-// share of colour.
+// `rows` as a longerSide x ThumbnailHeight(longerSide) image. Each thumbnail pixel is the
+// mean colour of the picture area it covers: at a whole multiple that area lies in one
+// picture pixel, so enlarging repeats pixels (nearest-neighbour, sharp); reducing gives
+// every covered pixel its share of colour (area averaging).
 RgbImage ScaleToThumbnail(const PictureRows& rows, int longerSide);
 
 }  // namespace kadris
