@@ -1,6 +1,7 @@
 #include "png_writer.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -67,6 +68,9 @@ bool WriteWithLibpng(PngSink& sink, const PngLayout& layout) {
     // Row filters only help smooth gradients; palette indices compress best unfiltered.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   }
+  // The fastest level halves the time of the default one; a screen's few colours in long
+  // runs still pack to a few kilobytes.
+  png_set_compression_level(png, Z_BEST_SPEED);
   png_write_info(png, info);
   for (int y = 0; y < layout.Height; ++y)
     png_write_row(png, const_cast<png_bytep>(layout.Pixels + static_cast<std::size_t>(y) * layout.Stride));
