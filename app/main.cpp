@@ -85,7 +85,7 @@ void PreferXWayland() {
 QIcon ProgramIcon() {
   QIcon builtIn;
   for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    builtIn.addFile(QStringLiteral(":/icons/%1x%1/kadris.png").arg(size), QSize(size, size));
+    builtIn.addFile(QStringLiteral(":/icons/%1/kadris.png").arg(size), QSize(size, size));
   return QIcon::fromTheme(QStringLiteral("kadris"), builtIn);
 }
 
