@@ -47,6 +47,28 @@ for file in "${files[@]}"; do [[ -e $file ]] || fail "$file not installed"; done
 kadris-samples "$work/samples" || fail "kadris-samples"
 kadris-thumbnailer -s 128 "$work/samples/$(ls "$work/samples" | head -1)" "$work/thumb.png" || fail "thumbnailer"
 [[ $(png_size "$work/thumb.png") == 128x96 ]] || fail "thumbnail size"
+# The desktop entry's command, run as an ordinary user: the viewer opens the sample and
+# keeps its settings in ~/.config/kadris/, since it may not write beside the installed program.
+home=$(mktemp -d /tmp/kadris-home.XXXXXX)
+chmod 0777 "$home"
+cp "$work/samples/bars.scr" "$home/"
+chmod 0644 "$home/bars.scr"
+command=$(sed -n 's/^Exec=//p' /usr/share/applications/kadris.desktop)
+read -r -a words <<<"${command/\%f/$home/bars.scr}"
+setpriv --reuid=65534 --regid=65534 --clear-groups env -i HOME="$home" QT_QPA_PLATFORM=offscreen PATH=/usr/bin \
+  "${words[@]}" >"$work/viewer.log" 2>&1 &
+viewer=$!
+for _ in $(seq 50); do [[ -d $home/.config/kadris ]] && break; sleep 0.1; done
+sleep 0.5
+kill -TERM "$viewer"
+wait "$viewer"
+status=$?
+[[ $status -eq 0 ]] || { cat "$work/viewer.log" >&2; rm -rf "$home"; fail "the viewer from the desktop entry exited $status"; }
+[[ -d $home/.config/kadris ]] || { rm -rf "$home"; fail "no ~/.config/kadris/"; }
+rm -rf "$home"
+[[ -z $(ls /usr/bin | grep -F 'кфг') ]] || fail "settings written beside the installed program"
+echo "ok: the installed viewer runs from its desktop entry and keeps settings in ~/.config/kadris/"
+
 apt-get remove -y -qq --purge kadris >>"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get remove"; }
 for file in "${files[@]}"; do [[ ! -e $file ]] || fail "$file left after removal"; done
 dpkg-query -W kadris >/dev/null 2>&1 && fail "package still known to dpkg"
