@@ -35,7 +35,8 @@ wait_for() {
 if command -v openbox >/dev/null; then
   openbox --sm-disable >/dev/null 2>&1 &
   pids+=($!)
-  wait_for xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || true
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for wm_ready || fail "openbox did not start"
 fi
 
 # The program is copied so that its configuration file lands beside it in $work.
@@ -51,9 +52,10 @@ title_has() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == *bars.scr ]];
 wait_for find_window || fail "no window appeared: $(cat "$work/stderr")"
 wait_for title_has || fail "title: $(xdotool getwindowname "$window")"
 
-class=$(xprop -id "$window" WM_CLASS)
-[[ $class == *'"kadris"'* ]] || fail "WM_CLASS is $class, the desktop entry says kadris"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window carries no 128x128 icon"
+class_is_kadris() { [[ $(xprop -id "$window" WM_CLASS 2>/dev/null) == *'"kadris"'* ]]; }
+has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (128 x 128)'; }
+wait_for class_is_kadris || fail "WM_CLASS is $(xprop -id "$window" WM_CLASS), the desktop entry says kadris"
+wait_for has_icon || fail "the window carries no 128x128 icon"
 echo "ok: window class and icon"
 
 # The picture's red bar must be on screen before the shot is kept.
