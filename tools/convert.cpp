@@ -1,28 +1,21 @@
 #include "convert.h"
 
-#include <QImage>
-#include <QString>
-
 #include <filesystem>
+#include <map>
 
-#include "open_image.h"
+#include "atomic_output.h"
+#include "decode_picture.h"
+#include "picture_rows.h"
+#include "png_writer.h"
 
 namespace kadris {
+namespace {
 
-QImage ShownImage(const Screen& screen) {
-  const IndexedBitmap& bitmap = ShownBitmap(screen);
-  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB888);
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    uchar* row = image.scanLine(y);
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const Rgb colour = bitmap.ColorAt(x, y);
-      row[3 * x] = colour.Red;
-      row[3 * x + 1] = colour.Green;
-      row[3 * x + 2] = colour.Blue;
-    }
-  }
-  return image;
+void Report(std::FILE* errors, const std::string& name, const std::string& failure) {
+  std::fprintf(errors, "kadris-convert: %s: %s\n", name.c_str(), failure.c_str());
 }
+
+}  // namespace
 
 std::string InfoLine(const std::string& fileName, const Screen& screen) {
   const IndexedBitmap& bitmap = ShownBitmap(screen);
@@ -32,27 +25,44 @@ std::string InfoLine(const std::string& fileName, const Screen& screen) {
          std::to_string(bitmap.Height());
 }
 
+std::string PngPathFor(const std::string& outputDirectory, const std::string& fileName) {
+  // native() is the name's own bytes on this system: no conversion can merge two names.
+  std::string path = outputDirectory;
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path + std::filesystem::path(fileName).filename().native() + ".png";
+}
+
 int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* errors) {
+  if (!request.InfoOnly) {
+    std::error_code error;
+    std::filesystem::create_directories(request.OutputDirectory, error);
+    if (error) {
+      Report(errors, request.OutputDirectory, error.message());
+      return 1;
+    }
+  }
   Screen screen;
   int status = 0;
+  std::map<std::string, std::string> written;  // PNG path -> the file it came from
   for (const std::string& fileName : request.Files) {
-    const OpenOutcome outcome = OpenImageFile(screen, fileName);
-    std::string failure;
-    if (outcome.Failure) {
-      failure = *outcome.Failure;
-    } else if (outcome.Decoder == DecoderId::Nothing) {
-      failure = "no decoder for its extension";
-    } else if (request.InfoOnly) {
+    ToolFailure failure = DecodePicture(screen, fileName);
+    if (!failure && request.InfoOnly) {
       std::fprintf(output, "%s\n", InfoLine(fileName, screen).c_str());
-    } else {
-      const std::filesystem::path name = std::filesystem::path(fileName).filename();
-      const std::filesystem::path png =
-          std::filesystem::path(request.OutputDirectory) / (name.string() + ".png");
-      if (!ShownImage(screen).save(QString::fromStdString(png.string()), "PNG"))
-        failure = "cannot write " + png.string();
+    } else if (!failure) {
+      const std::string png = PngPathFor(request.OutputDirectory, fileName);
+      if (const auto earlier = written.find(png); earlier != written.end()) {
+        failure = png + " is already written from " + earlier->second;
+      } else {
+        const PictureRows rows = ShownPictureRows(screen);
+        failure = WriteFileAtomically(png, [&](std::FILE* file) { return WritePalettePng(file, rows); });
+        if (failure)
+          *failure = png + ": " + *failure;
+        else
+          written.emplace(png, fileName);
+      }
     }
-    if (!failure.empty()) {
-      std::fprintf(errors, "kadris-convert: %s: %s\n", fileName.c_str(), failure.c_str());
+    if (failure) {
+      Report(errors, fileName, *failure);
       status = 1;
     }
   }

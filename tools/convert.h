@@ -7,8 +7,6 @@
 
 #include "screen.h"
 
-class QImage;
-
 namespace kadris {
 
 struct ConvertRequest {
@@ -17,14 +15,17 @@ struct ConvertRequest {
   std::vector<std::string> Files;
 };
 
-// The shown bitmap at its own size, each pixel the RGB of its palette entry.
-QImage ShownImage(const Screen& screen);
-
 // "FILE: mode M, border R,G,B, WxH".
 std::string InfoLine(const std::string& fileName, const Screen& screen);
 
-// Converts every file; a file that fails is reported in one line on `errors` and the rest
-// go on. Returns the exit status: 0, or 1 when any file failed.
+// The PNG a file is written to: DIR/NAME.png, NAME the file's last path component byte
+// for byte, whatever its encoding.
+std::string PngPathFor(const std::string& outputDirectory, const std::string& fileName);
+
+// Converts every file; a file that fails is reported in one line on `errors` with its
+// cause and the rest go on. A file whose PNG another file of the same run has written
+// fails rather than overwrite it. The output folder is created when missing. Returns the
+// exit status: 0, or 1 when any file failed.
 int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* errors);
 
 }  // namespace kadris

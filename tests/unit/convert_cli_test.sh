@@ -23,6 +23,21 @@ elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [[ $(wc -l <"$dir/errors") -eq 3 ]] || fail "expected three error lines: $(cat "$dir/errors")"
 [[ -s "$dir/good.scr.png" ]] || fail "the good file was not converted"
 
+# Names are bytes: a\xff and a\xfe stay two PNGs; a third "a\xff.scr" from another folder
+# would overwrite the first and is refused. A file name starting with '-' follows "--".
+mkdir "$dir/names" "$dir/other" "$dir/out"
+head -c 6912 /dev/zero >"$dir/names/a"$'\xff'".scr"
+head -c 6912 /dev/zero >"$dir/names/a"$'\xfe'".scr"
+head -c 6912 /dev/zero >"$dir/other/a"$'\xff'".scr"
+head -c 6912 /dev/zero >"$dir/names/-dash.scr"
+"$convert" -o "$dir/out" "$dir/names/a"$'\xff'".scr" "$dir/names/a"$'\xfe'".scr" "$dir/other/a"$'\xff'".scr" \
+  2>"$dir/errors"
+[[ $? -eq 1 ]] || fail "a second file for one PNG should exit 1"
+[[ $(wc -l <"$dir/errors") -eq 1 ]] || fail "expected one error line: $(cat "$dir/errors")"
+[[ -s "$dir/out/a"$'\xff'".scr.png" && -s "$dir/out/a"$'\xfe'".scr.png" ]] || fail "names not kept byte for byte"
+(cd "$dir/names" && "$convert" -o "$dir/out" -- -dash.scr) || fail "-- then a name starting with '-'"
+[[ -s "$dir/out/-dash.scr.png" ]] || fail "-dash.scr was not converted"
+
 out=$("$convert" --info "$dir/good.scr") || fail "--info failed"
 [[ "$out" == "$dir/good.scr: mode 0, border 0,0,0, 256x192" ]] || fail "--info printed: $out"
 echo "convert CLI: all checks passed"

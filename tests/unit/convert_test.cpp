@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QImage>
-#include <QString>
-
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "convert.h"
 #include "open_image.h"
+#include "png_reader.h"
 #include "sample.h"
 #include "temp_dir.h"
 
 namespace kadris {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Everything a FILE* received, for checking what the converter printed.
 class Capture {
@@ -32,73 +34,154 @@ class Capture {
   std::FILE* file_;
 };
 
-TEST(Samples, EverySampleReachesADecoderAndReadsWell) {
+struct ConvertRun {
+  int Status;
+  std::string Errors;
+};
+
+ConvertRun Convert(const std::string& outputDirectory, std::vector<std::string> files) {
+  ConvertRequest request;
+  request.OutputDirectory = outputDirectory;
+  request.Files = std::move(files);
+  Capture out, errors;
+  const int status = RunConvert(request, out.File(), errors.File());
+  return {status, errors.Text()};
+}
+
+// Every format's sample, through the whole converter: an 8-bit palette PNG of the shown
+// bitmap's size whose every pixel is the colour the viewer shows there.
+TEST(Convert, EverySampleBecomesAPalettePngOfTheShownPixels) {
   testing::TempDir dir;
   Screen screen;
   for (const Sample& sample : AllSamples()) {
-    const OpenOutcome outcome = OpenImageFile(screen, dir.Write(sample.FileName, sample.Bytes));
-    EXPECT_NE(outcome.Decoder, DecoderId::Nothing) << sample.FileName;
-    EXPECT_FALSE(outcome.Failure) << sample.FileName;
+    const std::string file = dir.Write(sample.FileName, sample.Bytes);
+    ASSERT_EQ(Convert(dir / "png", {file}).Status, 0) << sample.FileName;
+    const OpenOutcome outcome = OpenImageFile(screen, file);
+    ASSERT_FALSE(outcome.Failure) << sample.FileName;
+    const IndexedBitmap& shown = ShownBitmap(screen);
+    const testing::PngContent png = testing::ReadPng(dir / ("png/" + sample.FileName + ".png"));
+    ASSERT_TRUE(png.Read) << sample.FileName;
+    EXPECT_EQ(png.BitDepth, 8) << sample.FileName;
+    EXPECT_EQ(png.ColourType, 3) << sample.FileName;
+    ASSERT_EQ(png.Width, shown.Width()) << sample.FileName;
+    ASSERT_EQ(png.Height, shown.Height()) << sample.FileName;
+    for (int y = 0; y < png.Height; ++y)
+      for (int x = 0; x < png.Width; ++x)
+        ASSERT_EQ(png.At(x, y), shown.ColorAt(x, y)) << sample.FileName << " at " << x << "," << y;
   }
 }
 
-TEST(Convert, WritesThePngOfTheShownBitmapWithPaletteColours) {
+TEST(Convert, WritesTheColoursOfAWidePicture) {
   testing::TempDir dir;
   std::vector<std::uint8_t> bytes(12289, 0);
   bytes[0] = 0x80;
   bytes[12288] = 1 << 3;  // bright blue on bright yellow
-  const std::string file = dir.Write("wide.scr", bytes);
-  ConvertRequest request;
-  request.OutputDirectory = dir.Path().string();
-  request.Files = {file};
-  Capture out, errors;
-  EXPECT_EQ(RunConvert(request, out.File(), errors.File()), 0);
-  EXPECT_EQ(errors.Text(), "");
-  const QImage png(QString::fromStdString(dir / "wide.scr.png"));
-  ASSERT_EQ(png.size(), QSize(512, 192));
-  EXPECT_EQ(png.pixel(0, 0), qRgb(0, 0, 254));
-  EXPECT_EQ(png.pixel(1, 0), qRgb(254, 254, 0));
+  ASSERT_EQ(Convert(dir.Path().string(), {dir.Write("wide.scr", bytes)}).Errors, "");
+  const testing::PngContent png = testing::ReadPng(dir / "wide.scr.png");
+  ASSERT_EQ(png.Width, 512);
+  EXPECT_EQ(png.At(0, 0), (Rgb{0, 0, 254}));
+  EXPECT_EQ(png.At(1, 0), (Rgb{254, 254, 0}));
+  EXPECT_EQ(png.At(511, 191), (Rgb{254, 254, 0}));
 }
 
 TEST(Convert, InfoLineGivesModeBorderAndSize) {
   testing::TempDir dir;
   ConvertRequest request;
   request.InfoOnly = true;
+  request.OutputDirectory = dir / "never-made";
   request.Files = {dir.Write("a.scr", std::vector<std::uint8_t>(6976, 0)),
                    dir.Write("b.scr", std::vector<std::uint8_t>(6912, 0))};
   Capture out, errors;
   EXPECT_EQ(RunConvert(request, out.File(), errors.File()), 0);
-  EXPECT_EQ(out.Text(), request.Files[0] + ": mode 3, border 0,0,0, 256x192\n" +
-                            request.Files[1] + ": mode 0, border 0,0,0, 256x192\n");
+  EXPECT_EQ(out.Text(), request.Files[0] + ": mode 3, border 0,0,0, 256x192\n" + request.Files[1] +
+                            ": mode 0, border 0,0,0, 256x192\n");
+  EXPECT_FALSE(fs::exists(request.OutputDirectory));
 }
 
-TEST(Convert, ReportsEachBadFileAndConvertsTheRest) {
+// Each file that gives no picture fails with its own reason, writes nothing, and the good
+// file after them is still converted.
+TEST(Convert, EveryFileWithoutAPictureFailsWithItsReason) {
   testing::TempDir dir;
   const std::string fifo = dir / "pipe.scr";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string folder = dir / "folder.scr";
-  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-  const std::string good = dir.Write("good.scr", std::vector<std::uint8_t>(6912, 0));
-  ConvertRequest request;
-  request.OutputDirectory = dir.Path().string();
-  request.Files = {fifo, folder, dir / "missing.scr", dir.Write("notes.txt", {1}), good};
-  Capture out, errors;
-  EXPECT_EQ(RunConvert(request, out.File(), errors.File()), 1);
-  const std::string report = errors.Text();
-  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 4) << report;
-  for (const std::string& name : {fifo, folder, dir / "missing.scr", dir / "notes.txt"})
-    EXPECT_NE(report.find("kadris-convert: " + name + ": "), std::string::npos) << report;
-  EXPECT_TRUE(QImage(QString::fromStdString(dir / "good.scr.png")).size() == QSize(256, 192));
+  ASSERT_EQ(::mkdir((dir / "folder.scr").c_str(), 0700), 0);
+  struct Case {
+    std::string File;
+    std::string Reason;
+  };
+  const std::vector<Case> cases = {
+      {fifo, "not a regular file"},
+      {dir / "folder.scr", "is a directory"},
+      {dir / "missing.scr", "No such file or directory"},
+      {dir.Write("notes.txt", {1}), "no picture format has this extension"},
+      {dir.Write("big.scr", std::vector<std::uint8_t>(65536, 0)), "no .SCR layout is 65536 bytes long"},
+      {dir.Write("odd.scr", std::vector<std::uint8_t>(6915, 0)), "no .SCR layout is 6915 bytes long"},
+      {dir.Write("wide.hgr", std::vector<std::uint8_t>(12289, 0)), "a .HGR file holds no picture"},
+  };
+  std::vector<std::string> files;
+  for (const Case& c : cases) files.push_back(c.File);
+  files.push_back(dir.Write("good.scr", std::vector<std::uint8_t>(6912, 0)));
+  const ConvertRun run = Convert(dir / "out", files);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), static_cast<long>(cases.size()))
+      << run.Errors;
+  for (const Case& c : cases) {
+    EXPECT_NE(run.Errors.find("kadris-convert: " + c.File + ": "), std::string::npos) << run.Errors;
+    EXPECT_NE(run.Errors.find(c.Reason), std::string::npos) << c.Reason << "\n" << run.Errors;
+  }
+  std::vector<std::string> written;
+  for (const auto& entry : fs::directory_iterator(dir / "out")) written.push_back(entry.path().filename());
+  EXPECT_EQ(written, std::vector<std::string>{"good.scr.png"});
 }
 
-TEST(Convert, ReportsAPngThatCannotBeWritten) {
+// Names are bytes: two names that differ only in bytes that are not UTF-8 stay two PNGs.
+TEST(Convert, NamesThatAreNotUtf8KeepTheirOwnBytes) {
   testing::TempDir dir;
-  ConvertRequest request;
-  request.OutputDirectory = dir / "no-such-directory";
-  request.Files = {dir.Write("good.scr", std::vector<std::uint8_t>(6912, 0))};
-  Capture out, errors;
-  EXPECT_EQ(RunConvert(request, out.File(), errors.File()), 1);
-  EXPECT_NE(errors.Text().find("cannot write"), std::string::npos);
+  std::vector<std::uint8_t> white(6912, 0);
+  std::fill(white.begin() + 6144, white.end(), 0x38);  // white paper: a picture unlike the other
+  const ConvertRun run = Convert(dir / "out", {dir.Write("a\xff.scr", std::vector<std::uint8_t>(6912, 0)),
+                                               dir.Write("a\xfe.scr", white)});
+  EXPECT_EQ(run.Status, 0) << run.Errors;
+  EXPECT_EQ(testing::ReadPng(dir / "out/a\xff.scr.png").At(0, 0), Black);
+  EXPECT_EQ(testing::ReadPng(dir / "out/a\xfe.scr.png").At(0, 0), (Rgb{202, 202, 202}));
+}
+
+// Two inputs of one name from two folders: the first PNG stays, the second is an error.
+TEST(Convert, ASecondFileForTheSamePngFailsAndOverwritesNothing) {
+  testing::TempDir dir;
+  ASSERT_TRUE(fs::create_directories(dir / "one") && fs::create_directories(dir / "two"));
+  std::vector<std::uint8_t> white(6912, 0);
+  std::fill(white.begin() + 6144, white.end(), 0x38);
+  const std::string first = dir.Write("one/pic.scr", std::vector<std::uint8_t>(6912, 0));
+  const std::string second = dir.Write("two/pic.scr", white);
+  const ConvertRun run = Convert(dir / "out", {first, second});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Errors.find("kadris-convert: " + second + ": "), std::string::npos) << run.Errors;
+  EXPECT_NE(run.Errors.find(first), std::string::npos) << run.Errors;
+  EXPECT_EQ(testing::ReadPng(dir / "out/pic.scr.png").At(0, 0), Black);
+}
+
+TEST(Convert, OutputFolderIsCreatedWhenMissing) {
+  testing::TempDir dir;
+  const ConvertRun run = Convert(dir / "a/b/c", {dir.Write("good.scr", std::vector<std::uint8_t>(6912, 0))});
+  EXPECT_EQ(run.Status, 0) << run.Errors;
+  EXPECT_TRUE(testing::ReadPng(dir / "a/b/c/good.scr.png").Read);
+}
+
+// A failed write names its cause and leaves no temporary file behind.
+TEST(Convert, AFailedWriteNamesItsCause) {
+  testing::TempDir dir;
+  const std::string longName = std::string(251, 'n') + ".scr";  // 255 bytes; its PNG name is 259
+  const ConvertRun tooLong = Convert(dir / "out", {dir.Write(longName, std::vector<std::uint8_t>(6912, 0))});
+  EXPECT_EQ(tooLong.Status, 1);
+  EXPECT_NE(tooLong.Errors.find("File name too long"), std::string::npos) << tooLong.Errors;
+  EXPECT_TRUE(fs::is_empty(dir / "out"));
+
+  dir.Write("file", {1});
+  const ConvertRun notAFolder =
+      Convert(dir / "file", {dir.Write("good.scr", std::vector<std::uint8_t>(6912, 0))});
+  EXPECT_EQ(notAFolder.Status, 1);
+  EXPECT_NE(notAFolder.Errors.find(dir / "file"), std::string::npos) << notAFolder.Errors;
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// kadris-convert's work per picture, step by step side by side: decode (OpenImage of a file
+// in the page cache), image (the shown bitmap as rows of palette indices), PNG (libpng,
+// written to /dev/null), and the whole conversion of one file to a PNG on disk. The whole
+// conversion aims at 0.3 ms a picture.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "convert.h"
+#include "open_image.h"
+#include "picture_rows.h"
+#include "png_writer.h"
+#include "sample.h"
+
+namespace kadris::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of the sample pictures, made once and removed at exit.
+const fs::path& SampleFolder() {
+  static const fs::path folder = [] {
+    const fs::path path = fs::temp_directory_path() / ("kadris-convert-bench-" + std::to_string(::getpid()));
+    fs::create_directories(path);
+    for (const Sample& sample : AllSamples())
+      std::ofstream(path / sample.FileName, std::ios::binary)
+          .write(reinterpret_cast<const char*>(sample.Bytes.data()),
+                 static_cast<std::streamsize>(sample.Bytes.size()));
+    std::atexit([] { fs::remove_all(SampleFolder()); });
+    return path;
+  }();
+  return folder;
+}
+
+// One picture of each bitmap: 8 bits (standard screen), 1 bit (512 wide), 4 bits (256 and
+// 512 wide).
+const char* const kPictures[] = {"bars.scr", "lines-512.scr", "bars.ss4", "mix-chart.hrg"};
+
+std::string PictureFile(const benchmark::State& state) {
+  return (SampleFolder() / kPictures[state.range(0)]).string();
+}
+
+void Decode(benchmark::State& state) {
+  auto screen = std::make_unique<Screen>();
+  const std::string file = PictureFile(state);
+  for (auto _ : state) benchmark::DoNotOptimize(OpenImageFile(*screen, file));
+  state.SetLabel(kPictures[state.range(0)]);
+}
+
+void Image(benchmark::State& state) {
+  auto screen = std::make_unique<Screen>();
+  OpenImageFile(*screen, PictureFile(state));
+  for (auto _ : state) benchmark::DoNotOptimize(ShownPictureRows(*screen));
+  state.SetLabel(kPictures[state.range(0)]);
+}
+
+void Png(benchmark::State& state) {
+  auto screen = std::make_unique<Screen>();
+  OpenImageFile(*screen, PictureFile(state));
+  const PictureRows rows = ShownPictureRows(*screen);
+  std::FILE* sink = std::fopen("/dev/null", "wb");
+  for (auto _ : state) benchmark::DoNotOptimize(WritePalettePng(sink, rows));
+  std::fclose(sink);
+  state.SetLabel(kPictures[state.range(0)]);
+}
+
+void WholeConversion(benchmark::State& state) {
+  ConvertRequest request;
+  request.OutputDirectory = (SampleFolder() / "png").string();
+  request.Files = {PictureFile(state)};
+  std::FILE* sink = std::fopen("/dev/null", "w");
+  for (auto _ : state) benchmark::DoNotOptimize(RunConvert(request, sink, sink));
+  std::fclose(sink);
+  state.SetLabel(kPictures[state.range(0)]);
+}
+
+BENCHMARK(Decode)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Image)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Png)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeConversion)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kadris::bench
+BENCHMARK_MAIN();

@@ -1,0 +1,151 @@
+// kadris-file-types: the desktop's file types, made from the table of formats at build time
+// so that the MIME package, the desktop entry and the thumbnailer entry never disagree with
+// what the viewer opens.
+//   kadris-file-types mime-package OUTPUT        the shared-mime-info XML
+//   kadris-file-types fill TEMPLATE OUTPUT       TEMPLATE with @MIME_TYPES@ replaced by
+//                                                "type;type;...;"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats.h"
+
+namespace {
+
+struct Description {
+  std::string_view English;
+  std::string_view Russian;
+};
+
+// What a file manager says a file of each family is.
+Description DescriptionOf(kadris::DecoderId decoder) {
+  using kadris::DecoderId;
+  switch (decoder) {
+    case DecoderId::Scr:
+      return {"ZX Spectrum screen", "Экран ZX Spectrum"};
+    case DecoderId::Attribute:
+      return {"ZX Spectrum attribute picture", "Атрибутная картинка ZX Spectrum"};
+    case DecoderId::MulticolourMlt:
+    case DecoderId::MulticolourIfl:
+    case DecoderId::MulticolourMc:
+    case DecoderId::MulticolourPair:
+      return {"ZX Spectrum multicolour picture", "Мультиколорная картинка ZX Spectrum"};
+    case DecoderId::Gigascreen:
+      return {"ZX Spectrum gigascreen picture", "Гигаскрин-картинка ZX Spectrum"};
+    case DecoderId::Multiblock:
+      return {"ZX Spectrum multi-block gigascreen picture", "Многоблочная гигаскрин-картинка ZX Spectrum"};
+    case DecoderId::Mgs:
+      return {"ZX Spectrum gigascreen picture with line colours",
+              "Гигаскрин-картинка ZX Spectrum с цветами по строкам"};
+    case DecoderId::Tricolor:
+      return {"ZX Spectrum tricolour picture", "Трёхцветная картинка ZX Spectrum"};
+    case DecoderId::SixteenColor:
+      return {"ZX Spectrum sixteen-colour picture", "Шестнадцатицветная картинка ZX Spectrum"};
+    case DecoderId::HiResGigascreen:
+      return {"ZX Spectrum high-resolution gigascreen picture",
+              "Гигаскрин-картинка ZX Spectrum высокого разрешения"};
+    case DecoderId::OtherHr:
+    case DecoderId::Nothing:
+      break;
+  }
+  return {};
+}
+
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+// Each file type once, in the table's order.
+std::vector<std::string_view> MimeTypes() {
+  std::vector<std::string_view> types;
+  for (const kadris::ImageFormat& format : kadris::ImageFormats)
+    if (!format.MimeType.empty() && std::find(types.begin(), types.end(), format.MimeType) == types.end())
+      types.push_back(format.MimeType);
+  return types;
+}
+
+bool MimePackage(std::string& xml) {
+  xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
+  for (const std::string_view type : MimeTypes()) {
+    std::string globs;
+    Description description;
+    for (const kadris::ImageFormat& format : kadris::ImageFormats) {
+      if (format.MimeType != type) continue;
+      description = DescriptionOf(format.Decoder);
+      // Lower case and case-insensitive: FILE.SCR and file.scr alike.
+      if (format.MimeGlob)
+        globs += "    <glob pattern=\"*" + LowerAscii(format.Extension) + "\" case-sensitive=\"false\"/>\n";
+    }
+    if (description.English.empty()) {
+      std::fprintf(stderr, "kadris-file-types: %.*s has no description\n", static_cast<int>(type.size()),
+                   type.data());
+      return false;
+    }
+    xml += "  <mime-type type=\"" + std::string(type) + "\">\n";
+    xml += "    <comment>" + std::string(description.English) + "</comment>\n";
+    xml += "    <comment xml:lang=\"ru\">" + std::string(description.Russian) + "</comment>\n";
+    xml += "    <generic-icon name=\"image-x-generic\"/>\n";
+    xml += globs;
+    xml += "  </mime-type>\n";
+  }
+  xml += "</mime-info>\n";
+  return true;
+}
+
+bool Fill(const char* templatePath, std::string& text) {
+  std::ifstream in(templatePath, std::ios::binary);
+  if (!in) return false;
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string list;
+  for (const std::string_view type : MimeTypes()) list += std::string(type) + ";";
+  constexpr std::string_view placeholder = "@MIME_TYPES@";
+  for (std::size_t at; (at = text.find(placeholder)) != std::string::npos;)
+    text.replace(at, placeholder.size(), list);
+  return true;
+}
+
+bool WriteFile(const char* path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view command = argc > 1 ? argv[1] : "";
+  std::string text;
+  bool made = false;
+  const char* output = nullptr;
+  if (command == "mime-package" && argc == 3) {
+    made = MimePackage(text);
+    output = argv[2];
+  } else if (command == "fill" && argc == 4) {
+    made = Fill(argv[2], text);
+    if (!made) std::fprintf(stderr, "kadris-file-types: cannot read %s\n", argv[2]);
+    output = argv[3];
+  } else {
+    std::fputs(
+        "usage: kadris-file-types mime-package OUTPUT\n"
+        "       kadris-file-types fill TEMPLATE OUTPUT\n",
+        stderr);
+    return 2;
+  }
+  if (!made) return 1;
+  if (!WriteFile(output, text)) {
+    std::fprintf(stderr, "kadris-file-types: cannot write %s\n", output);
+    return 1;
+  }
+  return 0;
+}

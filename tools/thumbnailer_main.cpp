@@ -1,0 +1,77 @@
+// kadris-thumbnailer: the file manager's preview of a picture file, as a PNG. It opens no
+// display and writes nothing but OUTPUT, so it runs inside a desktop's thumbnail sandbox.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "atomic_output.h"
+#include "decode_picture.h"
+#include "picture_rows.h"
+#include "png_writer.h"
+#include "thumbnail.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kadris-thumbnailer -s SIZE INPUT OUTPUT\n"
+    "Writes OUTPUT, a PNG of the picture in INPUT in the 4:3 shape the viewer shows, SIZE\n"
+    "pixels wide (1 to 4096). Exits 1, writing nothing, when INPUT holds no picture.\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
+
+int Usage(std::FILE* stream, int status) {
+  std::fputs(kUsage, stream);
+  return status;
+}
+
+// A whole number of pixels within the limits, and nothing else.
+int SizeOf(const std::string& text) {
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int size = std::atoi(text.c_str());
+  return size <= kadris::LargestThumbnailSide ? size : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int size = 0;
+  std::string files[2];
+  int fileCount = 0;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && arg == "--help") {
+      return Usage(stdout, 0);
+    } else if (!optionsEnded && arg == "--version") {
+      std::printf("kadris-thumbnailer %s\n", KADRIS_VERSION);
+      return 0;
+    } else if (!optionsEnded && arg == "-s") {
+      if (++i == argc || (size = SizeOf(argv[i])) == 0) return Usage(stderr, 2);
+    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+      return Usage(stderr, 2);
+    } else if (fileCount < 2) {
+      files[fileCount++] = arg;
+    } else {
+      return Usage(stderr, 2);
+    }
+  }
+  if (size == 0 || fileCount != 2) return Usage(stderr, 2);
+
+  const std::string& input = files[0];
+  const std::string& output = files[1];
+  kadris::Screen screen;
+  if (const kadris::ToolFailure failure = kadris::DecodePicture(screen, input)) {
+    std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", input.c_str(), failure->c_str());
+    return 1;
+  }
+  const kadris::RgbImage thumbnail = kadris::ScaleToThumbnail(kadris::ShownPictureRows(screen), size);
+  if (const kadris::ToolFailure failure = kadris::WriteFileAtomically(
+          output, [&](std::FILE* file) { return kadris::WriteRgbPng(file, thumbnail); })) {
+    std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", output.c_str(), failure->c_str());
+    return 1;
+  }
+  return 0;
+}
