@@ -213,14 +213,14 @@ std::int32_t Saturated(std::int64_t value) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
-// Each value compared in the form the file stores it, so that a height is rewritten exactly
-// when the file's "Высота" would change.
+// The outer height is compared with the remembered "Высота" as the original compares them,
+// so a height is written whenever it differs from that number.
 GeometryChange ChangedGeometry(const Settings& settings, const WindowPlacement& window) {
   GeometryChange change;
-  const std::int32_t storedHeight = Saturated(std::int64_t{window.Height()} - HeightAllowance);
   if (window.Left() != settings.WindowX) change.x = window.Left();
   if (window.Top() != settings.WindowY) change.y = window.Top();
-  if (storedHeight != settings.WindowHeight) change.height = storedHeight;
+  if (window.Height() != settings.WindowHeight)
+    change.height = Saturated(std::int64_t{window.Height()} - HeightAllowance);
   if (window.Width() != settings.WindowWidth) change.width = window.Width();
   return change;
 }

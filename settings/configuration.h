@@ -72,9 +72,9 @@ bool LoadConfiguration(Settings& settings, const std::filesystem::path& file, Wi
 // Writes the twelve keys that are not geometry, every one of them, from `settings`.
 bool SaveConfiguration(const Settings& settings, const std::filesystem::path& file);
 
-// Writes those of "x", "y", "Высота" (outer height less 29) and "Ширина" whose value, in the
-// form the file stores it, differs from the one in `settings`. Once written, `settings` holds
-// the written values, so the next save compares with what the file holds.
+// Writes those of "x", "y", "Высота" (outer height less 29) and "Ширина" whose window value
+// differs from the one in `settings`. Once written, `settings` holds the written values, so
+// the next save compares with what the file holds, not with what was last read.
 bool SaveWindowGeometry(Settings& settings, const std::filesystem::path& file, const WindowPlacement& window);
 
 // On close: records the current file and directory in `settings`, writes each of them when

@@ -70,12 +70,6 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool IsBlankLine(std::string_view body) {
-  for (const char c : body)
-    if (!IsBlank(c) && c != '\r') return false;
-  return true;
-}
-
 // "[name]" with blanks allowed around the brackets and the name; text after ']' is ignored.
 std::optional<std::string_view> SectionName(std::string_view body) {
   const std::size_t open = SkipBlanks(body, 0);
@@ -115,8 +109,44 @@ std::optional<IniProfile::Line> IniProfile::LineAt(std::size_t at) const {
   return Line{at, bodyEnd, lf + 1};
 }
 
+std::size_t IniProfile::LineStart(std::size_t at) const {
+  const std::size_t lf = at == 0 ? std::string::npos : text_.rfind('\n', at - 1);
+  return lf == std::string::npos || lf + 1 < start_ ? start_ : lf + 1;
+}
+
 std::string_view IniProfile::Body(const Line& line) const {
   return std::string_view(text_).substr(line.begin, line.bodyEnd - line.begin);
+}
+
+// Lines are found through the one character they must hold, so runs of blank or foreign
+// lines are passed at the speed of a byte search rather than line by line.
+std::optional<IniProfile::Line> IniProfile::NextHeader(std::size_t from) const {
+  while (from < text_.size()) {
+    const std::size_t bracket = text_.find('[', from);
+    if (bracket == std::string::npos) return std::nullopt;
+    const auto line = LineAt(LineStart(bracket));
+    if (SectionName(Body(*line))) return line;
+    from = line->end;
+  }
+  return std::nullopt;
+}
+
+std::optional<IniProfile::Line> IniProfile::NextKeyLine(std::size_t from, std::size_t end) const {
+  while (from < end) {
+    const std::size_t equals = text_.find('=', from);
+    if (equals == std::string::npos || equals >= end) return std::nullopt;
+    const auto line = LineAt(LineStart(equals));
+    if (ParseKeyLine(Body(*line))) return line;
+    from = line->end;
+  }
+  return std::nullopt;
+}
+
+// The end of the last line in [begin, end) that holds more than blanks, or `begin`.
+std::size_t IniProfile::AfterLastFilledLine(std::size_t begin, std::size_t end) const {
+  std::size_t at = end;
+  while (at > begin && (IsBlank(text_[at - 1]) || text_[at - 1] == '\r' || text_[at - 1] == '\n')) --at;
+  return at == begin ? begin : LineAt(at - 1)->end;
 }
 
 bool IniProfile::SameName(std::string_view a, std::string_view b) const {
@@ -124,22 +154,17 @@ bool IniProfile::SameName(std::string_view a, std::string_view b) const {
 }
 
 std::optional<IniProfile::Range> IniProfile::FindSection(std::string_view section) const {
-  for (auto line = LineAt(start_); line; line = LineAt(line->end)) {
-    const auto name = SectionName(Body(*line));
-    if (!name || !SameName(*name, section)) continue;
-    std::size_t end = line->end;
-    for (auto next = LineAt(end); next && !SectionName(Body(*next)); next = LineAt(next->end))
-      end = next->end;
-    return Range{line->end, end};
+  for (auto line = NextHeader(start_); line; line = NextHeader(line->end)) {
+    if (!SameName(*SectionName(Body(*line)), section)) continue;
+    const auto next = NextHeader(line->end);
+    return Range{line->end, next ? next->begin : text_.size()};
   }
   return std::nullopt;
 }
 
 std::optional<IniProfile::Line> IniProfile::FindKey(Range range, std::string_view key) const {
-  for (auto line = LineAt(range.begin); line && line->begin < range.end; line = LineAt(line->end)) {
-    const auto parsed = ParseKeyLine(Body(*line));
-    if (parsed && SameName(parsed->key, key)) return line;
-  }
+  for (auto line = NextKeyLine(range.begin, range.end); line; line = NextKeyLine(line->end, range.end))
+    if (SameName(ParseKeyLine(Body(*line))->key, key)) return line;
   return std::nullopt;
 }
 
@@ -174,9 +199,8 @@ bool IniProfile::Set(std::string_view section, std::string_view key, std::string
   const auto range = FindSection(section);
   if (!range) {
     // A blank line parts the new section from what comes before, as in files kept by hand.
-    std::optional<Line> last;
-    for (auto line = LineAt(start_); line; line = LineAt(line->end)) last = line;
-    if (last && !IsBlankLine(Body(*last))) Insert(text_.size(), "");
+    if (AfterLastFilledLine(start_, text_.size()) == text_.size() && text_.size() > start_)
+      Insert(text_.size(), "");
     std::string header;
     header.reserve(section.size() + 2);
     header.append(1, '[').append(section).append(1, ']');
@@ -191,9 +215,7 @@ bool IniProfile::Set(std::string_view section, std::string_view key, std::string
   }
   // After the section's last line that is not blank, so the blank lines that part it from
   // the next section stay where they are.
-  std::size_t at = range->begin;
-  for (auto line = LineAt(range->begin); line && line->begin < range->end; line = LineAt(line->end))
-    if (!IsBlankLine(Body(*line))) at = line->end;
+  const std::size_t at = AfterLastFilledLine(range->begin, range->end);
   Insert(at, keyLine);
   return true;
 }

@@ -57,7 +57,11 @@ class IniProfile {
   };
 
   std::optional<Line> LineAt(std::size_t at) const;
+  std::size_t LineStart(std::size_t at) const;  // of the line that holds `at`
   std::string_view Body(const Line& line) const;
+  std::optional<Line> NextHeader(std::size_t from) const;
+  std::optional<Line> NextKeyLine(std::size_t from, std::size_t end) const;
+  std::size_t AfterLastFilledLine(std::size_t begin, std::size_t end) const;
   std::optional<Range> FindSection(std::string_view section) const;
   std::optional<Line> FindKey(Range range, std::string_view key) const;
   bool SameName(std::string_view a, std::string_view b) const;

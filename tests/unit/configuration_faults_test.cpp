@@ -84,11 +84,14 @@ std::string Junk() {
   return junk;
 }
 
-void Unchanged(const std::string& before, const std::string& after) { EXPECT_EQ(after, before); }
+// Compared whole without printing them: the files run to megabytes.
+void Unchanged(const std::string& before, const std::string& after) {
+  EXPECT_TRUE(after == before) << "sizes " << before.size() << " and " << after.size();
+}
 
 // What was there is still there, in front of what the save added.
 void Kept(const std::string& before, const std::string& after) {
-  EXPECT_EQ(after.substr(0, before.size()), before);
+  EXPECT_TRUE(after.starts_with(before)) << "sizes " << before.size() << " and " << after.size();
   EXPECT_GT(after.size(), before.size());
 }
 

@@ -253,17 +253,17 @@ TEST_F(ConfigurationTest, SaveWindowGeometryWritesWhatDiffersAndRemembersIt) {
   WriteUtf8("[Настройки]\nx=5\ny=6\nВысота=7\nШирина=8\n");
   settings_.WindowX = 10;
   settings_.WindowY = 20;
-  settings_.WindowHeight = 271;
+  settings_.WindowHeight = 300;
   settings_.WindowWidth = 400;
   window_.left = 10;
   window_.top = 30;
-  window_.height = 300;  // stored as 271: unchanged
+  window_.height = 300;  // the remembered number: not written
   window_.width = 500;
   EXPECT_TRUE(SaveWindowGeometry(settings_, file_, window_));
   EXPECT_EQ(ReadUtf8(), "[Настройки]\nx=5\ny=30\nВысота=7\nШирина=500\n");
   EXPECT_EQ(
       std::vector({settings_.WindowX, settings_.WindowY, settings_.WindowHeight, settings_.WindowWidth}),
-      std::vector({10, 30, 271, 500}));
+      std::vector({10, 30, 300, 500}));
 }
 
 // The geometry in the file after starting at g0, freezing g1 through the dialog, going back
