@@ -22,6 +22,7 @@
 #include "cp1251.h"
 #include "fake_window_placement.h"
 #include "ini_profile.h"
+#include "profile_file.h"
 #include "temp_dir.h"
 
 namespace kadris {
@@ -356,6 +357,25 @@ TEST(ConfigurationFaultTest, TenMegabytesOfBlankLinesFitInAFewTimesTheirSize) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 #endif
+}
+
+// A line cut at the limit would read as a value it never had ("Высота=4" of "Высота=471").
+TEST(ConfigurationFaultTest, OversizedFileIsReadUpToItsLastWholeLine) {
+  const TempDir dir;
+  const std::string file = dir.WriteText("a.kfg", "a=1\nb=22\n");
+  struct Case {
+    std::size_t limit;
+    std::string bytes;
+    bool partial;
+  };
+  for (const Case& c : {Case{3, "", true}, Case{7, "a=1\n", true}, Case{8, "a=1\n", true},
+                        Case{9, "a=1\nb=22\n", false}, Case{100, "a=1\nb=22\n", false}}) {
+    SCOPED_TRACE(c.limit);
+    const FileText text = ReadFileText(file, c.limit);
+    EXPECT_EQ(text.state, FileState::Read);
+    EXPECT_EQ(text.bytes, c.bytes);
+    EXPECT_EQ(text.partial, c.partial);
+  }
 }
 
 TEST(ConfigurationFaultTest, FileWithBothSpellingsIsReadInWindows1251) {
