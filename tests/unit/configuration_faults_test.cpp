@@ -378,6 +378,19 @@ TEST(ConfigurationFaultTest, OversizedFileIsReadUpToItsLastWholeLine) {
   }
 }
 
+TEST(ConfigurationFaultTest, Utf8StringIsCutAtItsCharactersNotItsBytes) {
+  const TempDir dir;
+  std::string letters;
+  for (int i = 0; i < 4095; ++i) letters += "я";
+  const std::string file = dir.WriteText("Кадрис.кфг", "[Настройки]\nНедавний файл=/" + letters + "\n");
+  Settings settings;
+  FakeWindowPlacement window;
+  ::testing::internal::CaptureStderr();
+  LoadConfiguration(settings, file, window);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(settings.RecentFile, "/" + letters.substr(0, 2 * 4094));
+}
+
 TEST(ConfigurationFaultTest, FileWithBothSpellingsIsReadInWindows1251) {
   const TempDir dir;
   const fs::path file = dir.Path() / "Кадрис.кфг";
