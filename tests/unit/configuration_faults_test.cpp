@@ -319,6 +319,7 @@ TEST(ConfigurationFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
 #endif
 #endif
 
+#ifndef KADRIS_UNDER_ASAN
 // The address space the process holds now, from the kernel's own account.
 std::size_t AddressSpace() {
   std::ifstream status("/proc/self/status");
@@ -326,6 +327,7 @@ std::size_t AddressSpace() {
     if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
   return 0;
 }
+#endif
 
 // In a child with its address space capped a few times the file's size above what it holds:
 // a reader that kept one object per line would run out of memory here and die.
