@@ -56,6 +56,7 @@ constexpr std::array<KeyField, 12> kKeyFields{{
     {"Автообновление пути файлов", FlagField{&Settings::AutoRefresh}},
     {"Интервал автообновления пути файлов", IntField{&Settings::RefreshInterval}},
 }};
+
 // The index of a key in kKeyFields, found when the program is compiled: a key that is not
 // in the table, or not a string, does not compile.
 consteval std::size_t TextKey(std::string_view key) {
@@ -69,7 +70,6 @@ constexpr std::size_t kRecentFileKey = TextKey("Недавний файл");
 // The names as a file spells them: in Windows-1251, or in UTF-8 for a file a Linux editor
 // wrote in that encoding. Values are converted the same way.
 struct StoredNames {
-  TextEncoding encoding;
   std::string section;
   std::array<std::string, kKeyFields.size()> keys;
   std::string height, x, y, width;
@@ -79,7 +79,7 @@ StoredNames BuildNames(TextEncoding encoding) {
   const auto stored = [encoding](std::string_view utf8) {
     return encoding == TextEncoding::Utf8 ? std::string(utf8) : Utf8ToCp1251(utf8).value_or(std::string());
   };
-  StoredNames built{encoding, stored("Настройки"), {}, stored("Высота"), "x", "y", stored("Ширина")};
+  StoredNames built{stored("Настройки"), {}, stored("Высота"), "x", "y", stored("Ширина")};
   for (std::size_t i = 0; i < kKeyFields.size(); ++i) built.keys[i] = stored(kKeyFields[i].key);
   return built;
 }
@@ -160,8 +160,8 @@ class KeyAccess {
 
   std::string Text(const std::string& key, const std::string& current) {
     if (writing_) {
-      // A string with no Windows-1251 form is not written at all: a mangled path is worse
-      // than the old one.
+      // A string with no form in the file's encoding (a path outside Windows-1251) is not
+      // written at all: a mangled path is worse than the old one.
       if (const auto stored = ToStored(profile_.Encoding(), current)) Put(key, *stored);
       return current;
     }
