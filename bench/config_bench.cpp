@@ -1,8 +1,12 @@
 // Reading the configuration at start-up: the sixteen keys among a thousand lines that are
-// not ours must stay well under 2 ms.
+// not ours must stay well under 2 ms; a file of 10 MB of blank lines is read only up to its
+// limit, so a reload of it costs about as much as parsing 1 MiB, not a stall of seconds.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "configuration.h"
@@ -48,6 +52,27 @@ void BM_LoadConfiguration(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadConfiguration)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadTenMegabytesOfBlankLines(benchmark::State& state) {
+  const kadris::testing::TempDir dir;
+  const std::filesystem::path file =
+      dir.WriteText("Кадрис.кфг", ConfigurationWithForeignLines() + std::string(10 << 20, '\n'));
+  kadris::testing::FakeWindowPlacement window;
+  // The one line the oversized file earns on standard error each time would fill the output.
+  std::fflush(stderr);
+  const int savedStderr = ::dup(2);
+  const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  ::dup2(devNull, 2);
+  for (auto _ : state) {
+    kadris::Settings settings;
+    kadris::LoadConfiguration(settings, file, window);
+    benchmark::DoNotOptimize(settings);
+  }
+  ::dup2(savedStderr, 2);
+  ::close(savedStderr);
+  ::close(devNull);
+}
+BENCHMARK(BM_LoadTenMegabytesOfBlankLines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -19,8 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kLongestString = 4095;  // characters of a string value that are read
-constexpr int kShortestHeight = 20;            // a stored height below it is no geometry
-constexpr int kCentreLift = 15;                // a centred window sits this much above centre
+constexpr int kShortestHeight = 20;           // a stored height below it is no geometry
+constexpr int kCentreLift = 15;               // a centred window sits this much above centre
 
 // How each of the twelve keys that are not geometry maps onto its field.
 struct FlagField {
@@ -55,47 +56,96 @@ constexpr std::array<KeyField, 12> kKeyFields{{
     {"Автообновление пути файлов", FlagField{&Settings::AutoRefresh}},
     {"Интервал автообновления пути файлов", IntField{&Settings::RefreshInterval}},
 }};
-constexpr std::size_t kRecentDirectoryKey = 4;
-constexpr std::size_t kRecentFileKey = 6;
 
-// The names as the file holds them, in Windows-1251, converted once.
+// The index of a key in kKeyFields, found when the program is compiled: a key that is not
+// in the table, or not a string, does not compile.
+consteval std::size_t TextKey(std::string_view key) {
+  for (std::size_t i = 0; i < kKeyFields.size(); ++i)
+    if (kKeyFields[i].key == key && std::holds_alternative<TextField>(kKeyFields[i].field)) return i;
+  throw "no such string key";
+}
+constexpr std::size_t kRecentDirectoryKey = TextKey("Недавняя директория");
+constexpr std::size_t kRecentFileKey = TextKey("Недавний файл");
+
+// The names as a file spells them: in Windows-1251, or in UTF-8 for a file a Linux editor
+// wrote in that encoding. Values are converted the same way.
 struct StoredNames {
   std::string section;
   std::array<std::string, kKeyFields.size()> keys;
   std::string height, x, y, width;
 };
 
-std::string InCodePage(std::string_view utf8) { return Utf8ToCp1251(utf8).value_or(std::string()); }
-
-const StoredNames& Names() {
-  static const StoredNames names = [] {
-    StoredNames built{InCodePage("Настройки"), {}, InCodePage("Высота"), "x", "y", InCodePage("Ширина")};
-    for (std::size_t i = 0; i < kKeyFields.size(); ++i) built.keys[i] = InCodePage(kKeyFields[i].key);
-    return built;
-  }();
-  return names;
+StoredNames BuildNames(TextEncoding encoding) {
+  const auto stored = [encoding](std::string_view utf8) {
+    return encoding == TextEncoding::Utf8 ? std::string(utf8) : Utf8ToCp1251(utf8).value_or(std::string());
+  };
+  StoredNames built{stored("Настройки"), {}, stored("Высота"), "x", "y", stored("Ширина")};
+  for (std::size_t i = 0; i < kKeyFields.size(); ++i) built.keys[i] = stored(kKeyFields[i].key);
+  return built;
 }
 
-// A string value as it is read: up to a NUL, which ends a C string, and at most 4095 bytes
-// (one byte is one character in Windows-1251).
+const StoredNames& Names(TextEncoding encoding) {
+  static const StoredNames windows1251 = BuildNames(TextEncoding::Windows1251);
+  static const StoredNames utf8 = BuildNames(TextEncoding::Utf8);
+  return encoding == TextEncoding::Utf8 ? utf8 : windows1251;
+}
+
+// A string of the settings (UTF-8) as the file stores it; nothing when it has no form there.
+std::optional<std::string> ToStored(TextEncoding encoding, std::string_view utf8) {
+  if (encoding == TextEncoding::Utf8) return std::string(utf8);
+  return Utf8ToCp1251(utf8);
+}
+
+std::optional<std::string> FromStored(TextEncoding encoding, std::string_view stored) {
+  if (encoding == TextEncoding::Utf8) return std::string(stored);
+  return Cp1251ToUtf8(stored);
+}
+
+// The byte where a string's `characters`-th character starts (or its size): one byte is one
+// character in Windows-1251, a UTF-8 character is its lead byte and the bytes after it.
+std::size_t CharacterEnd(TextEncoding encoding, std::string_view text, std::size_t characters) {
+  if (encoding == TextEncoding::Windows1251) return std::min(characters, text.size());
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); ++at)
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && count++ == characters) return at;
+  return text.size();
+}
+
+// A string value as it is read: up to a NUL, which ends a C string, and at most 4095
+// characters.
 std::optional<std::string> StoredText(const IniProfile& profile, const std::string& key) {
-  auto value = profile.Value(Names().section, key);
-  if (value) value->resize(std::min({value->find('\0'), kLongestString, value->size()}));
+  const StoredNames& names = Names(profile.Encoding());
+  auto value = profile.Value(names.section, key);
+  if (value) {
+    value->resize(std::min(value->find('\0'), value->size()));
+    value->resize(CharacterEnd(profile.Encoding(), *value, kLongestString));
+  }
   return value;
+}
+
+// The file's text with the encoding of its names: UTF-8 when it holds the section in UTF-8
+// and not in Windows-1251, as a file saved by a Linux editor does; Windows-1251 otherwise.
+IniProfile ParseProfile(std::string_view bytes) {
+  IniProfile windows1251(bytes);
+  if (windows1251.HasSection(Names(TextEncoding::Windows1251).section)) return windows1251;
+  IniProfile utf8(bytes, TextEncoding::Utf8);
+  if (utf8.HasSection(Names(TextEncoding::Utf8).section)) return utf8;
+  return windows1251;
 }
 
 // One pass over the keys in either direction: in read mode a key's stored value replaces
 // the current one (a missing key leaves it), in write mode the current value is stored.
 class KeyAccess {
  public:
-  KeyAccess(IniProfile& profile, bool writing) : profile_(profile), writing_(writing) {}
+  KeyAccess(IniProfile& profile, bool writing)
+      : profile_(profile), names_(Names(profile.Encoding())), writing_(writing) {}
 
   std::int32_t Int(const std::string& key, std::int32_t current) {
     if (writing_) {
       Put(key, std::to_string(current));
       return current;
     }
-    const auto value = profile_.Value(Names().section, key);
+    const auto value = profile_.Value(names_.section, key);
     return value ? ParseLeadingInteger(*value) : current;
   }
 
@@ -104,30 +154,31 @@ class KeyAccess {
       Put(key, current == 1 ? "1" : "0");
       return current;
     }
-    const auto value = profile_.Value(Names().section, key);
+    const auto value = profile_.Value(names_.section, key);
     return value ? static_cast<std::uint8_t>(ParseLeadingInteger(*value) != 0) : current;
   }
 
   std::string Text(const std::string& key, const std::string& current) {
     if (writing_) {
-      // A string with no Windows-1251 form is not written at all: a mangled path is worse
-      // than the old one.
-      if (const auto stored = Utf8ToCp1251(current)) Put(key, *stored);
+      // A string with no form in the file's encoding (a path outside Windows-1251) is not
+      // written at all: a mangled path is worse than the old one.
+      if (const auto stored = ToStored(profile_.Encoding(), current)) Put(key, *stored);
       return current;
     }
     const auto value = StoredText(profile_, key);
     if (!value) return current;
-    return Cp1251ToUtf8(*value).value_or(current);
+    return FromStored(profile_.Encoding(), *value).value_or(current);
   }
 
   void Exchange(Settings& settings, std::size_t index) {
-    const std::string& key = Names().keys[index];
+    const std::string& key = names_.keys[index];
     std::visit(
         [&](auto field) {
           auto& member = settings.*field.member;
           using Field = decltype(field);
           if constexpr (std::is_same_v<Field, FlagField>) member = Flag(key, member);
-          if constexpr (std::is_same_v<Field, ByteField>) member = static_cast<std::uint8_t>(Int(key, member));
+          if constexpr (std::is_same_v<Field, ByteField>)
+            member = static_cast<std::uint8_t>(Int(key, member));
           if constexpr (std::is_same_v<Field, IntField>) member = Int(key, member);
           if constexpr (std::is_same_v<Field, TextField>) member = Text(key, member);
         },
@@ -135,40 +186,48 @@ class KeyAccess {
   }
 
  private:
-  void Put(const std::string& key, std::string_view value) {
-    profile_.Set(Names().section, key, value);
-  }
+  void Put(const std::string& key, std::string_view value) { profile_.Set(names_.section, key, value); }
 
   IniProfile& profile_;
+  const StoredNames& names_;
   bool writing_;
 };
 
 // The file as a writer starts from: its text, or nothing when it does not exist yet. A file
-// that exists but cannot be read is never replaced, since its lines would be lost.
+// that exists but cannot be read, or was read only in part, is never replaced, since its
+// lines would be lost.
 std::optional<IniProfile> ProfileToChange(const fs::path& file) {
   const FileText text = ReadFileText(file);
   if (text.state == FileState::Missing) return IniProfile();
-  if (text.state == FileState::Read) return IniProfile(text.bytes);
+  if (text.state == FileState::Read && !text.partial) return ParseProfile(text.bytes);
   return std::nullopt;
 }
 
 struct GeometryChange {
-  std::optional<int> x, y, height, width;
+  std::optional<std::int32_t> x, y, height, width;
   bool Any() const { return x || y || height || width; }
 };
 
+std::int32_t Saturated(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+// The outer height is compared with the remembered "Высота" as the original compares them,
+// so a height is written whenever it differs from that number.
 GeometryChange ChangedGeometry(const Settings& settings, const WindowPlacement& window) {
   GeometryChange change;
   if (window.Left() != settings.WindowX) change.x = window.Left();
   if (window.Top() != settings.WindowY) change.y = window.Top();
-  if (window.Height() != settings.WindowHeight) change.height = window.Height() - HeightAllowance;
+  if (window.Height() != settings.WindowHeight)
+    change.height = Saturated(std::int64_t{window.Height()} - HeightAllowance);
   if (window.Width() != settings.WindowWidth) change.width = window.Width();
   return change;
 }
 
 void PutGeometry(IniProfile& profile, const GeometryChange& change) {
-  const StoredNames& names = Names();
-  const auto put = [&](const std::string& key, const std::optional<int>& value) {
+  const StoredNames& names = Names(profile.Encoding());
+  const auto put = [&](const std::string& key, const std::optional<std::int32_t>& value) {
     if (value) profile.Set(names.section, key, std::to_string(*value));
   };
   put(names.x, change.x);
@@ -177,21 +236,29 @@ void PutGeometry(IniProfile& profile, const GeometryChange& change) {
   put(names.width, change.width);
 }
 
+// Once written, the file's values are the ones the next save compares with.
+void Remember(Settings& settings, const GeometryChange& change) {
+  if (change.x) settings.WindowX = *change.x;
+  if (change.y) settings.WindowY = *change.y;
+  if (change.height) settings.WindowHeight = *change.height;
+  if (change.width) settings.WindowWidth = *change.width;
+}
+
 // Writes the stored string under `index` when it differs from `value`. A missing key
 // differs from every value, so that the option being on always leaves the key behind.
 bool PutRecent(IniProfile& profile, std::size_t index, const std::string& value) {
-  const auto stored = Utf8ToCp1251(value);
+  const auto stored = ToStored(profile.Encoding(), value);
   if (!stored) return false;
-  const std::string& key = Names().keys[index];
+  const StoredNames& names = Names(profile.Encoding());
+  const std::string& key = names.keys[index];
   const auto current = StoredText(profile, key);
   if (current && *current == *stored) return false;
-  return profile.Set(Names().section, key, *stored);
+  return profile.Set(names.section, key, *stored);
 }
 
 void Centre(WindowPlacement& window) {
   // In 64 bits, so that no window size can overflow; division truncates toward zero.
-  const std::int64_t top =
-      (std::int64_t{window.ScreenHeight()} - window.Height()) / 2 - kCentreLift;
+  const std::int64_t top = (std::int64_t{window.ScreenHeight()} - window.Height()) / 2 - kCentreLift;
   const std::int64_t left = (std::int64_t{window.ScreenWidth()} - window.Width()) / 2;
   window.SetTop(static_cast<int>(top));
   window.SetLeft(static_cast<int>(left));
@@ -215,13 +282,22 @@ std::int32_t ParseLeadingInteger(std::string_view text) {
 
 bool LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement& window) {
   const FileText text = ReadFileText(file);
+  if (text.partial) {
+    std::fprintf(stderr,
+                 "kadris: %s: larger than %zu KiB, not a file the viewer wrote: only its first part is "
+                 "read, and it is never written\n",
+                 file.c_str(), kLargestProfile / 1024);
+  }
   // A directory of that name counts as no file: the writes then fail, as writes may.
   const bool writing = text.state == FileState::Missing || text.state == FileState::Directory;
-  IniProfile profile(text.bytes);
+  IniProfile profile = ParseProfile(text.bytes);
+  if (profile.Encoding() == TextEncoding::Utf8)
+    std::fprintf(stderr, "kadris: %s: the settings are in UTF-8, so they are read and written in UTF-8\n",
+                 file.c_str());
   KeyAccess access(profile, writing);
   for (std::size_t i = 0; i < kKeyFields.size(); ++i) access.Exchange(settings, i);
 
-  const StoredNames& names = Names();
+  const StoredNames& names = Names(profile.Encoding());
   bool placed = false;
   if (settings.UseFrozenGeometry == 1 || settings.SaveGeometryOnClose == 1) {
     settings.WindowHeight = access.Int(names.height, settings.WindowHeight);
@@ -251,14 +327,15 @@ bool SaveConfiguration(const Settings& settings, const fs::path& file) {
   return ReplaceFileAtomically(file, profile->Text());
 }
 
-bool SaveWindowGeometry(const Settings& settings, const fs::path& file,
-                        const WindowPlacement& window) {
+bool SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowPlacement& window) {
   const GeometryChange change = ChangedGeometry(settings, window);
   if (!change.Any()) return true;
   auto profile = ProfileToChange(file);
   if (!profile) return false;
   PutGeometry(*profile, change);
-  return ReplaceFileAtomically(file, profile->Text());
+  if (!ReplaceFileAtomically(file, profile->Text())) return false;
+  Remember(settings, change);
+  return true;
 }
 
 bool SaveRecentOnClose(Settings& settings, const fs::path& file, const std::string& currentFileName,
@@ -280,7 +357,9 @@ bool SaveRecentOnClose(Settings& settings, const fs::path& file, const std::stri
     changed = PutRecent(*profile, kRecentDirectoryKey, settings.RecentDirectory) || changed;
   PutGeometry(*profile, change);
   if (!changed && !change.Any()) return true;
-  return ReplaceFileAtomically(file, profile->Text());
+  if (!ReplaceFileAtomically(file, profile->Text())) return false;
+  Remember(settings, change);
+  return true;
 }
 
 void ClampSlideInterval(Settings& settings) {

@@ -15,9 +15,9 @@ struct Settings {
   std::int32_t RefreshInterval = 0;  // seconds between re-reads of the file list
   std::int32_t WindowX = 0;          // outer frame, screen pixels
   std::int32_t WindowY = 0;
-  std::int32_t WindowHeight = 0;     // "Высота" as last read: outer height minus 29
+  std::int32_t WindowHeight = 0;  // "Высота" as last read: outer height minus 29
   std::int32_t WindowWidth = 0;
-  std::uint8_t SlideInterval = 0;    // seconds between slides
+  std::uint8_t SlideInterval = 0;  // seconds between slides
   std::uint8_t OpenFromRecentDirectory = 0;
   std::uint8_t OpenRecentFile = 0;
   std::uint8_t RandomFromRecentDirectory = 0;
@@ -26,7 +26,7 @@ struct Settings {
   std::uint8_t SlideShow = 0;
   std::uint8_t AutoRefresh = 0;
   std::uint8_t UseFrozenGeometry = 0;
-  std::string RecentDirectory;       // ends with '/'
+  std::string RecentDirectory;  // ends with '/'
   std::string RecentFile;
   friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -42,8 +42,8 @@ class WindowPlacement {
   virtual int Top() const = 0;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
-  virtual void SetLeft(int left) = 0;   // keeps the width
-  virtual void SetTop(int top) = 0;     // keeps the height
+  virtual void SetLeft(int left) = 0;  // keeps the width
+  virtual void SetTop(int top) = 0;    // keeps the height
   virtual void SetWidth(int width) = 0;
   virtual void SetHeight(int height) = 0;
   virtual int ScreenWidth() const = 0;  // the primary screen
@@ -57,8 +57,12 @@ std::filesystem::path ConfigurationFilePath(const std::filesystem::path& program
 // Reads the file into `settings` and places the window by it, or centres the window. A
 // missing file is created holding the values in memory. A file that cannot be read leaves
 // every field as it was. Returns whether the stored geometry was applied to the window.
-bool LoadConfiguration(Settings& settings, const std::filesystem::path& file,
-                       WindowPlacement& window);
+//
+// The file is Windows-1251 text; one that holds its section in UTF-8 and not in Windows-1251
+// (as a Linux editor saves it) is read and written in UTF-8, said in one line on standard
+// error. A file larger than 1 MiB is read up to its last whole line within that size and
+// never written, also said in one line.
+bool LoadConfiguration(Settings& settings, const std::filesystem::path& file, WindowPlacement& window);
 
 // The writers below read the file once and replace it whole once, keeping every line they
 // do not own. They return false when the file could not be written; the file and `settings`
@@ -69,13 +73,13 @@ bool LoadConfiguration(Settings& settings, const std::filesystem::path& file,
 bool SaveConfiguration(const Settings& settings, const std::filesystem::path& file);
 
 // Writes those of "x", "y", "Высота" (outer height less 29) and "Ширина" whose window value
-// differs from the one last read into `settings`. Does not update `settings`.
-bool SaveWindowGeometry(const Settings& settings, const std::filesystem::path& file,
-                        const WindowPlacement& window);
+// differs from the one in `settings`. Once written, `settings` holds the written values, so
+// the next save compares with what the file holds, not with what was last read.
+bool SaveWindowGeometry(Settings& settings, const std::filesystem::path& file, const WindowPlacement& window);
 
 // On close: records the current file and directory in `settings`, writes each of them when
 // its start-up option is on and the stored one differs, and writes the geometry when it is
-// to be saved and not frozen.
+// to be saved and not frozen (remembering it as SaveWindowGeometry does).
 bool SaveRecentOnClose(Settings& settings, const std::filesystem::path& file,
                        const std::string& currentFileName, const std::string& currentDirectory,
                        const WindowPlacement& window);

@@ -181,8 +181,8 @@ TEST_F(ConfigurationTest, StoredGeometryIsAppliedFromAHeightOfTwenty) {
 }
 
 std::string StoredOnClose(std::string_view file, std::string_view directory, int height) {
-  return "[Настройки]\nНедавний файл=" + std::string(file) + "\nНедавняя директория=" +
-         std::string(directory) + "\nВысота=" + std::to_string(height) +
+  return "[Настройки]\nНедавний файл=" + std::string(file) +
+         "\nНедавняя директория=" + std::string(directory) + "\nВысота=" + std::to_string(height) +
          "\nx=10\ny=20\nШирина=286\n";
 }
 
@@ -218,7 +218,7 @@ TEST_P(CloseTest, WritesWhatTheOptionsAskForAndOnlyWhenItChanged) {
   EXPECT_TRUE(SaveRecentOnClose(settings_, file_, c.currentFile, "/new/", window_));
   EXPECT_EQ(settings_.RecentFile, c.currentFile);
   EXPECT_EQ(settings_.RecentDirectory, "/new/");
-  EXPECT_EQ(settings_.WindowHeight, 271) << "the close does not update the remembered geometry";
+  EXPECT_EQ(Stored("Высота"), std::to_string(settings_.WindowHeight)) << "memory holds the file's value";
   EXPECT_EQ(ReadUtf8(), c.expected);
   EXPECT_EQ(Inode(file_) != before, c.rewritten);
 }
@@ -227,19 +227,18 @@ const std::string kUnchanged = StoredOnClose("/old/a.scr", "/old/", 271);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CloseTest,
-    ::testing::Values(
-        CloseCase{"StartupOptionsOff", 0, 0, 0, 0, "/new/b.scr", kUnchanged, false},
-        CloseCase{"RecentFileOn", 1, 0, 0, 0, "/new/b.scr",
-                  StoredOnClose("/new/b.scr", "/old/", 271), true},
-        CloseCase{"RecentDirectoryOn", 0, 1, 0, 0, "/new/b.scr",
-                  StoredOnClose("/old/a.scr", "/new/", 271), true},
-        CloseCase{"RecentFileUnchanged", 1, 0, 0, 0, "/old/a.scr", kUnchanged, false},
-        CloseCase{"GeometryStoresOuterHeightLess29", 0, 0, 1, 0, "/new/b.scr",
-                  StoredOnClose("/old/a.scr", "/old/", 471), true},
-        CloseCase{"FrozenGeometryIsKept", 0, 0, 1, 1, "/new/b.scr", kUnchanged, false},
-        CloseCase{"FrozenWithoutSaving", 0, 0, 0, 1, "/new/b.scr", kUnchanged, false},
-        CloseCase{"FileWithoutWindows1251Form", 1, 0, 0, 0, "/new/画.scr", kUnchanged, false},
-        CloseCase{"FileWithLineBreak", 1, 0, 0, 0, "/new/b\n[x].scr", kUnchanged, false}),
+    ::testing::Values(CloseCase{"StartupOptionsOff", 0, 0, 0, 0, "/new/b.scr", kUnchanged, false},
+                      CloseCase{"RecentFileOn", 1, 0, 0, 0, "/new/b.scr",
+                                StoredOnClose("/new/b.scr", "/old/", 271), true},
+                      CloseCase{"RecentDirectoryOn", 0, 1, 0, 0, "/new/b.scr",
+                                StoredOnClose("/old/a.scr", "/new/", 271), true},
+                      CloseCase{"RecentFileUnchanged", 1, 0, 0, 0, "/old/a.scr", kUnchanged, false},
+                      CloseCase{"GeometryStoresOuterHeightLess29", 0, 0, 1, 0, "/new/b.scr",
+                                StoredOnClose("/old/a.scr", "/old/", 471), true},
+                      CloseCase{"FrozenGeometryIsKept", 0, 0, 1, 1, "/new/b.scr", kUnchanged, false},
+                      CloseCase{"FrozenWithoutSaving", 0, 0, 0, 1, "/new/b.scr", kUnchanged, false},
+                      CloseCase{"FileWithoutWindows1251Form", 1, 0, 0, 0, "/new/画.scr", kUnchanged, false},
+                      CloseCase{"FileWithLineBreak", 1, 0, 0, 0, "/new/b\n[x].scr", kUnchanged, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigurationTest, RecentKeyMissingFromTheFileIsWrittenOnClose) {
@@ -250,20 +249,66 @@ TEST_F(ConfigurationTest, RecentKeyMissingFromTheFileIsWrittenOnClose) {
   EXPECT_EQ(Stored("Недавний файл"), "/a.scr");
 }
 
-TEST_F(ConfigurationTest, SaveWindowGeometryWritesOnlyWhatDiffersFromTheLastRead) {
+TEST_F(ConfigurationTest, SaveWindowGeometryWritesWhatDiffersAndRemembersIt) {
   WriteUtf8("[Настройки]\nx=5\ny=6\nВысота=7\nШирина=8\n");
   settings_.WindowX = 10;
   settings_.WindowY = 20;
   settings_.WindowHeight = 300;
   settings_.WindowWidth = 400;
-  const Settings remembered = settings_;
   window_.left = 10;
   window_.top = 30;
-  window_.height = 300;
+  window_.height = 300;  // the remembered number: not written
   window_.width = 500;
   EXPECT_TRUE(SaveWindowGeometry(settings_, file_, window_));
   EXPECT_EQ(ReadUtf8(), "[Настройки]\nx=5\ny=30\nВысота=7\nШирина=500\n");
-  EXPECT_EQ(settings_, remembered);
+  EXPECT_EQ(
+      std::vector({settings_.WindowX, settings_.WindowY, settings_.WindowHeight, settings_.WindowWidth}),
+      std::vector({10, 30, 300, 500}));
+}
+
+// The geometry in the file after starting at g0, freezing g1 through the dialog, going back
+// to g0 and closing with saving on: the window the user closed, not a mix of the two.
+TEST_F(ConfigurationTest, GeometryFrozenThenClosedElsewhereStoresTheClosedWindow) {
+  struct Geometry {
+    int x, y, width, height;
+  };
+  const Geometry g0{100, 120, 400, 500}, g1{300, 200, 640, 480};
+  WriteUtf8("[Настройки]\nСохранять координаты главного окна=1\nВысота=471\nx=100\ny=120\nШирина=400\n");
+  ASSERT_TRUE(LoadConfiguration(settings_, file_, window_));
+  const auto moveTo = [&](const Geometry& g) {
+    window_.left = g.x;
+    window_.top = g.y;
+    window_.width = g.width;
+    window_.height = g.height;
+  };
+  moveTo(g0);  // the viewer gives the restored window its allowance back
+  moveTo(g1);
+  ASSERT_TRUE(SaveConfiguration(settings_, file_));
+  ASSERT_TRUE(SaveWindowGeometry(settings_, file_, window_));
+  EXPECT_EQ(Stored("x"), "300");
+  EXPECT_EQ(Stored("Высота"), "451");
+  moveTo(g0);
+  ASSERT_TRUE(SaveRecentOnClose(settings_, file_, "", "", window_));
+  EXPECT_EQ(std::vector({Stored("x"), Stored("y"), Stored("Ширина"), Stored("Высота")}),
+            (std::vector<std::optional<std::string>>{"100", "120", "400", "471"}));
+
+  // The next start shows the window where it was closed.
+  Settings next;
+  LoadConfiguration(next, file_, window_);
+  EXPECT_EQ(std::vector({window_.left, window_.top, window_.width, window_.height + HeightAllowance}),
+            std::vector({g0.x, g0.y, g0.width, g0.height}));
+}
+
+TEST_F(ConfigurationTest, FailedGeometryWriteLeavesMemoryAsItWas) {
+  WriteUtf8("[Настройки]\nx=5\n");
+  ::chmod(file_.c_str(), 0444);
+  settings_.SaveGeometryOnClose = 1;
+  window_.left = 50;
+  const Settings before = settings_;
+  EXPECT_FALSE(SaveWindowGeometry(settings_, file_, window_));
+  EXPECT_FALSE(SaveRecentOnClose(settings_, file_, "", "", window_));
+  EXPECT_EQ(settings_, before);
+  EXPECT_EQ(Stored("x"), "5");
 }
 
 TEST_F(ConfigurationTest, SaveConfigurationKeepsEveryLineItDoesNotOwn) {
@@ -351,10 +396,10 @@ TEST_F(ConfigurationTest, MalformedFileIsReadWithoutHarm) {
     std::string bytes;
     bool writable;
   };
-  for (const Case& c : {Case{"binary", junk, true},
-                        Case{"no section", Cp("Показ слайдов=1\nИнтервал слайдов=2"), true},
-                        Case{"huge line", std::string(5 << 20, '[') + "=1", true},
-                        Case{"too large", std::string(17 << 20, '\n'), false}}) {
+  for (const Case& c :
+       {Case{"binary", junk, true}, Case{"no section", Cp("Показ слайдов=1\nИнтервал слайдов=2"), true},
+        Case{"huge line", std::string((1 << 20) - 100, '[') + "=1", true},
+        Case{"too large", std::string(17 << 20, '\n'), false}}) {
     SCOPED_TRACE(c.name);
     WriteBytes(c.bytes);
     settings_ = ReadBaseline();
@@ -376,8 +421,10 @@ class EnvironmentVariable {
     ::setenv(name, value.c_str(), 1);
   }
   ~EnvironmentVariable() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
 
  private:
@@ -402,8 +449,8 @@ TEST(ClampTest, IntervalsAreKeptWithinTheirRanges) {
   struct Case {
     int stored, slide, refresh;
   };
-  for (const Case c : {Case{0, 1, 1}, Case{3, 3, 3}, Case{9, 4, 9}, Case{45, 4, 45}, Case{70, 4, 50},
-                       Case{-5, 4, 1}}) {
+  for (const Case c :
+       {Case{0, 1, 1}, Case{3, 3, 3}, Case{9, 4, 9}, Case{45, 4, 45}, Case{70, 4, 50}, Case{-5, 4, 1}}) {
     SCOPED_TRACE(c.stored);
     Settings settings;
     settings.SlideInterval = static_cast<std::uint8_t>(c.stored);

@@ -45,8 +45,29 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"CommentIsNoKey", "[S]\n;k=1\nk\n", "S", "k", std::nullopt},
         LookupCase{"EqualsInValue", "[S]\nk=a=b", "S", "k", "a=b"},
         LookupCase{"TextAfterHeader", "[ S ] note\nk=v", "S", "k", "v"},
-        LookupCase{"UnclosedHeader", "[S\nk=v", "S", "k", std::nullopt}),
+        LookupCase{"UnclosedHeader", "[S\nk=v", "S", "k", std::nullopt},
+        LookupCase{"BracketInAValueIsNoHeader", "[T]\nk=[S]\nj=[S]=1\n[S]\nk=v\n", "S", "k", "v"},
+        LookupCase{"IndentedHeaderAndKey", "x=1\n \t[S]\n\n\n  k=v", "S", "k", "v"},
+        LookupCase{"KeyOfTheNextSectionIsNotOurs", "[S]\n\n[T]\nk=v\n", "S", "k", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniProfileTest, Utf8NamesMatchAsTheirWindows1251FormsWould) {
+  struct Case {
+    std::string text, section, key;
+    std::optional<std::string> value;
+  };
+  for (const Case& c :
+       {Case{"[настройки]\nВЫСОТА=5\n", "Настройки", "Высота", "5"}, Case{"[Ёж]\nЇї=1\n", "ёЖ", "їЇ", "1"},
+        Case{"[Ґ]\nK=2\n", "ґ", "k", "2"}, Case{"\xEF\xBB\xBF[S]\nk=v\n", "S", "k", "v"},
+        Case{"[Нaстройки]\nk=1\n", "Настройки", "k", std::nullopt},  // a Latin "a"
+        Case{"[S]\nя=1\n", "S", "Я", "1"}, Case{"[S]\nя=1\n", "S", "ъ", std::nullopt}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(IniProfile(c.text, TextEncoding::Utf8).Value(c.section, c.key), c.value);
+  }
+  IniProfile marked("\xEF\xBB\xBF", TextEncoding::Utf8);
+  ASSERT_TRUE(marked.Set("S", "k", "1"));
+  EXPECT_EQ(marked.Text(), "\xEF\xBB\xBF[S]\nk=1\n");
+}
 
 struct SetCase {
   const char* name;
@@ -66,16 +87,19 @@ TEST_P(IniSetTest, ChangesOnlyTheOneKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniSetTest,
-    ::testing::Values(
-        SetCase{"ReplacesInPlace", "; c\r\n[S]\r\nk = old\r\nz=1", "k", "new",
-                "; c\r\n[S]\r\nk = new\r\nz=1"},
-        SetCase{"KeepsTheFileSpelling", "[s]\nK=1\n", "k", "2", "[s]\nK=2\n"},
-        SetCase{"AppendsBeforeBlankAndNextSection", "[S]\nk=1\n\n[T]\nm=2\n", "n", "3",
-                "[S]\nk=1\nn=3\n\n[T]\nm=2\n"},
-        SetCase{"EmptySectionWithoutLineEnd", "[S]", "k", "1", "[S]\nk=1\n"},
-        SetCase{"NewSectionAfterBlankLineInCrlf", "[T]\r\nm=2", "k", "1",
-                "[T]\r\nm=2\r\n\r\n[S]\r\nk=1\r\n"},
-        SetCase{"EmptyText", "", "k", "", "[S]\nk=\n"}),
+    ::testing::Values(SetCase{"ReplacesInPlace", "; c\r\n[S]\r\nk = old\r\nz=1", "k", "new",
+                              "; c\r\n[S]\r\nk = new\r\nz=1"},
+                      SetCase{"KeepsTheFileSpelling", "[s]\nK=1\n", "k", "2", "[s]\nK=2\n"},
+                      SetCase{"AppendsBeforeBlankAndNextSection", "[S]\nk=1\n\n[T]\nm=2\n", "n", "3",
+                              "[S]\nk=1\nn=3\n\n[T]\nm=2\n"},
+                      SetCase{"EmptySectionWithoutLineEnd", "[S]", "k", "1", "[S]\nk=1\n"},
+                      SetCase{"NewSectionAfterBlankLineInCrlf", "[T]\r\nm=2", "k", "1",
+                              "[T]\r\nm=2\r\n\r\n[S]\r\nk=1\r\n"},
+                      SetCase{"EmptyText", "", "k", "", "[S]\nk=\n"},
+                      SetCase{"AfterTheLastFilledLineWhateverBlanksFollow", "[S]\nk=1\n \t\r\n\n[T]\n", "n",
+                              "3", "[S]\nk=1\nn=3\n \t\r\n\n[T]\n"},
+                      SetCase{"NoSecondBlankLineBeforeANewSection", "[T]\r\nm=2\r\n\t\r\n", "k", "1",
+                              "[T]\r\nm=2\r\n\t\r\n[S]\r\nk=1\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniProfileTest, RefusesAValueThatWouldBreakTheLine) {
@@ -90,9 +114,8 @@ TEST(IniProfileTest, RefusesAValueThatWouldBreakTheLine) {
 TEST(IniProfileTest, AnyBytesComeBackUnchanged) {
   std::string junk;
   for (int i = 0; i < 70000; ++i) junk += static_cast<char>((i * 7919 + i / 13) & 0xFF);
-  const std::string texts[] = {
-      junk, std::string(5 << 20, 'x') + "=1", "\r\r\n\n[S]\r", "[S]\nk=v\r\n\r\nno end",
-      std::string("[S]\0\nk=\0v\n", 10)};
+  const std::string texts[] = {junk, std::string(5 << 20, 'x') + "=1", "\r\r\n\n[S]\r",
+                               "[S]\nk=v\r\n\r\nno end", std::string("[S]\0\nk=\0v\n", 10)};
   for (const std::string& text : texts) {
     const IniProfile profile(text);
     EXPECT_EQ(profile.Text(), text);

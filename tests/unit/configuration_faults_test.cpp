@@ -1,0 +1,410 @@
+// Hostile and unlucky configuration files: whatever lies under the file's name, the viewer
+// reads what it can, never loses a line it cannot write back, and never leaves debris.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "configuration.h"
+#include "cp1251.h"
+#include "fake_window_placement.h"
+#include "ini_profile.h"
+#include "profile_file.h"
+#include "temp_dir.h"
+
+namespace kadris {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeWindowPlacement;
+using testing::ReadText;
+using testing::TempDir;
+
+std::string Cp(std::string_view utf8) { return Utf8ToCp1251(utf8).value(); }
+
+ino_t Inode(const fs::path& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_ino;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::size_t Count(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+Settings Baseline() {
+  Settings settings;
+  settings.SlideInterval = 3;
+  settings.RefreshInterval = 7;
+  settings.RecentFile = "/old/a.scr";
+  settings.RecentDirectory = "/old/";
+  return settings;
+}
+
+struct FaultCase {
+  const char* name;
+  std::function<void(const fs::path& file)> make;  // puts the hostile thing at `file`
+  std::function<void(Settings&)> read;             // how loading changes the baseline
+  bool saved;                                      // whether SaveConfiguration succeeds
+  std::function<void(const std::string& before, const std::string& after)> check;
+  const char* message;  // part of the one line on standard error, or "" for none
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+void Write(const fs::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Junk() {
+  std::string junk;
+  std::mt19937 random(7);
+  for (int i = 0; i < 70000; ++i) junk += static_cast<char>(random() & 0xFF);
+  return junk;
+}
+
+// Compared whole without printing them: the files run to megabytes.
+void Unchanged(const std::string& before, const std::string& after) {
+  EXPECT_TRUE(after == before) << "sizes " << before.size() << " and " << after.size();
+}
+
+// What was there is still there, in front of what the save added.
+void Kept(const std::string& before, const std::string& after) {
+  EXPECT_TRUE(after.starts_with(before)) << "sizes " << before.size() << " and " << after.size();
+  EXPECT_GT(after.size(), before.size());
+}
+
+const std::string kTenMegabytes = Cp("[Настройки]\nПоказ слайдов=1\n") + std::string(10 << 20, '\n');
+
+class FaultMatrixTest : public ::testing::TestWithParam<FaultCase> {
+ protected:
+  TempDir dir_;
+  fs::path file_ = dir_.Path() / "Кадрис.кфг";
+  FakeWindowPlacement window_;
+};
+
+TEST_P(FaultMatrixTest, ReadsWhatItCanAndLosesNothing) {
+  const FaultCase& c = GetParam();
+  c.make(file_);
+  const std::string before = fs::is_regular_file(file_) ? ReadText(file_) : "";
+  Settings settings = Baseline();
+  Settings expected = Baseline();
+  c.read(expected);
+  ::testing::internal::CaptureStderr();
+  LoadConfiguration(settings, file_, window_);
+  const std::string message = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(settings, expected);
+  if (*c.message == '\0') {
+    EXPECT_EQ(message, "");
+  } else {
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_EQ(Count(message, "\n"), 1u) << message;
+  }
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(SaveConfiguration(settings, file_), c.saved);
+  settings.OpenRecentFile = 1;
+  EXPECT_EQ(SaveRecentOnClose(settings, file_, "/new/b.scr", "/new/", window_), c.saved);
+  ::testing::internal::GetCapturedStderr();
+  c.check(before, fs::is_regular_file(file_) ? ReadText(file_) : "");
+  EXPECT_EQ(Names(dir_.Path()), (std::vector<std::string>{"Кадрис.кфг"})) << "no temporary file stays";
+}
+
+void Utf8Kept(const std::string& before, const std::string& after) {
+  EXPECT_EQ(after.find("[НАСТРОЙКИ]\nпоказ слайдов=1\n"), 0u) << before;
+  EXPECT_EQ(Count(after, "["), 1u) << "no second section";
+  EXPECT_EQ(after.find(Cp("Интервал")), std::string::npos) << "no key in Windows-1251";
+  const IniProfile profile(after, TextEncoding::Utf8);
+  EXPECT_EQ(profile.Value("Настройки", "Показ слайдов"), "1");
+  EXPECT_EQ(profile.Value("Настройки", "Интервал слайдов"), "3");
+  EXPECT_EQ(profile.Value("Настройки", "Недавний файл"), "/new/b.scr");
+}
+
+void LongValueCut(const std::string&, const std::string& after) {
+  EXPECT_EQ(IniProfile(after).Value(Cp("Настройки"), Cp("Недавний файл")), "/new/b.scr");
+  EXPECT_EQ(IniProfile(after).Value(Cp("Настройки"), Cp("Недавняя директория")),
+            "/" + std::string(4094, 'b'));
+}
+
+void FirstOfRepeatedChanged(const std::string&, const std::string& after) {
+  EXPECT_EQ(after.find(Cp("[Настройки]\nПоказ слайдов=1\nПоказ слайдов=0\n")), 0u);
+  EXPECT_NE(after.find(Cp("[Настройки]\nСлучайные слайды=1\n")), std::string::npos);
+}
+
+std::vector<FaultCase> FaultCases() {
+  const auto noChange = [](Settings&) {};
+  const auto nothing = [](const std::string&, const std::string&) {};
+  const auto writeText = [](std::string bytes) { return [bytes](const fs::path& f) { Write(f, bytes); }; };
+  return {
+      {"Empty", writeText(""), noChange, true, Kept, ""},
+      {"Binary", writeText(Junk()), noChange, true, Kept, ""},
+      // Read up to the limit, never written: a save would drop the rest of it.
+      {"TenMegabytes", writeText(kTenMegabytes), [](Settings& s) { s.SlideShow = 1; }, false, Unchanged,
+       "larger than 1024 KiB"},
+      {"Utf8",
+       writeText("[НАСТРОЙКИ]\nпоказ слайдов=1\nЗапуск недавнего файла=1\nНедавний файл=/дом/画.scr\n"),
+       [](Settings& s) {
+         s.SlideShow = 1;
+         s.OpenRecentFile = 1;
+         s.RecentFile = "/дом/画.scr";
+       },
+       true, Utf8Kept, "UTF-8"},
+      {"Directory", [](const fs::path& f) { fs::create_directory(f); }, noChange, false, nothing, ""},
+      {"ReadOnly",
+       [](const fs::path& f) {
+         Write(f, Cp("[Настройки]\nПоказ слайдов=1\n"));
+         ::chmod(f.c_str(), 0444);
+       },
+       [](Settings& s) { s.SlideShow = 1; }, false, Unchanged, ""},
+      {"LongValues",
+       writeText(Cp("[Настройки]\nЗапуск недавнего файла=1\nНедавний файл=/" + std::string(4095, 'a') +
+                    "\nНедавняя директория=/" + std::string(4095, 'b') +
+                    "\nИнтервал слайдов=" + std::string(4096, '9') + "\n")),
+       [](Settings& s) {
+         s.OpenRecentFile = 1;
+         s.RecentFile = "/" + std::string(4094, 'a');
+         s.RecentDirectory = "/" + std::string(4094, 'b');
+         s.SlideInterval = 0xFF;
+       },
+       true, LongValueCut, ""},
+      {"RepeatedKeysAndSections",
+       writeText(Cp("[Настройки]\nПоказ слайдов=2\nПоказ слайдов=0\n[Настройки]\nСлучайные слайды=1\n")),
+       [](Settings& s) { s.SlideShow = 1; }, true, FirstOfRepeatedChanged, ""},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaultMatrixTest, ::testing::ValuesIn(FaultCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConfigurationFaultTest, ReadOnlyFileOrFolderIsNeverReplaced) {
+  const TempDir dir;
+  const std::string text = Cp("[Настройки]\nПоказ слайдов=0\n");
+  fs::create_directories(dir.Path() / "locked");
+  Write(dir.Path() / "locked" / "Кадрис.кфг", text);
+  Write(dir.Path() / "real.kfg", text);
+  ::chmod((dir.Path() / "real.kfg").c_str(), 0444);
+  fs::create_symlink("real.kfg", dir.Path() / "link.kfg");
+  ::chmod((dir.Path() / "locked").c_str(), 0555);
+  Settings settings;
+  settings.SlideShow = 1;
+  for (const fs::path& file : {dir.Path() / "link.kfg", dir.Path() / "locked" / "Кадрис.кфг"}) {
+    SCOPED_TRACE(file);
+    const fs::path target = fs::canonical(file);
+    const ino_t inode = Inode(target);
+    const fs::perms permissions = fs::status(target).permissions();
+    EXPECT_FALSE(SaveConfiguration(settings, file));
+    EXPECT_EQ(ReadText(target), text);
+    EXPECT_EQ(Inode(target), inode);
+    EXPECT_EQ(fs::status(target).permissions(), permissions);
+  }
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.kfg"));
+  EXPECT_EQ(Names(dir.Path() / "locked"), (std::vector<std::string>{"Кадрис.кфг"}));
+  ::chmod((dir.Path() / "locked").c_str(), 0755);
+}
+
+TEST(ConfigurationFaultTest, FileIsWrittenThroughAChainOfLinksIntoAnotherFolder) {
+  const TempDir dir;
+  fs::create_directories(dir.Path() / "dotfiles");
+  Write(dir.Path() / "dotfiles" / "real.kfg", Cp("; mine\n"));
+  fs::create_symlink("../dotfiles/real.kfg", dir.Path() / "dotfiles" / "hop.kfg");
+  fs::create_directories(dir.Path() / "program");
+  fs::create_symlink("../dotfiles/hop.kfg", dir.Path() / "program" / "Кадрис.кфг");
+  Settings settings;
+  settings.SlideShow = 1;
+  ASSERT_TRUE(SaveConfiguration(settings, dir.Path() / "program" / "Кадрис.кфг"));
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "program" / "Кадрис.кфг"));
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "dotfiles" / "hop.kfg"));
+  const std::string written = ReadText((dir.Path() / "dotfiles" / "real.kfg").string());
+  EXPECT_EQ(written.substr(0, 7), "; mine\n");
+  EXPECT_EQ(IniProfile(written).Value(Cp("Настройки"), Cp("Показ слайдов")), "1");
+  EXPECT_EQ(Names(dir.Path() / "dotfiles"), (std::vector<std::string>{"hop.kfg", "real.kfg"}));
+}
+
+pid_t DeadProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(ConfigurationFaultTest, SaveRemovesTemporaryFilesOfKilledWritersOnly) {
+  const TempDir dir;
+  const fs::path file = dir.Path() / "Кадрис.кфг";
+  const std::string dead = ".Кадрис.кфг.new-" + std::to_string(DeadProcess()) + "-0";
+  const std::string alive = ".Кадрис.кфг.new-1-3";  // process 1 outlives every test
+  const std::string other = ".other.kfg.new-" + std::to_string(DeadProcess()) + "-0";
+  const std::string notOurs = ".Кадрис.кфг.new-backup";
+  for (const std::string& name : {dead, alive, other, notOurs}) Write(dir.Path() / name, "old");
+  ASSERT_TRUE(SaveConfiguration(Settings{}, file));
+  std::vector<std::string> kept{alive, notOurs, other, "Кадрис.кфг"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(dir.Path()), kept);
+}
+
+// A child saves two versions in turn and is killed at random moments: the file is always
+// one of the two whole, and the next save leaves no temporary file behind.
+TEST(ConfigurationFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
+  const TempDir dir;
+  const fs::path file = dir.Path() / "Кадрис.кфг";
+  const std::string foreign = Cp("; заметка\n[Другое]\nключ=значение\n") + std::string(64 << 10, ';') + "\n";
+  Settings first, second;
+  first.RecentFile = "/картинки/первая.scr";
+  second.RecentFile = "/картинки/вторая.scr";
+  second.SlideShow = 1;
+  std::string texts[2];
+  for (int i = 0; i < 2; ++i) {
+    Write(file, foreign);
+    ASSERT_TRUE(SaveConfiguration(i == 0 ? first : second, file));
+    texts[i] = ReadText(file);
+  }
+  std::mt19937 random(1);
+  for (int round = 0; round < 200; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(ready[0]);
+      for (unsigned i = 0;; ++i) {
+        SaveConfiguration(i % 2 == 0 ? second : first, file);
+        if (i == 0) {
+          const char byte = 1;
+          if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
+        }
+      }
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::string now = ReadText(file);
+    ASSERT_TRUE(now == texts[0] || now == texts[1]) << "round " << round;
+    ASSERT_TRUE(SaveConfiguration(round % 2 == 0 ? first : second, file));
+    ASSERT_EQ(Names(dir.Path()), (std::vector<std::string>{"Кадрис.кфг"})) << "round " << round;
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KADRIS_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KADRIS_UNDER_ASAN 1
+#endif
+#endif
+
+#ifndef KADRIS_UNDER_ASAN
+// The address space the process holds now, from the kernel's own account.
+std::size_t AddressSpace() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
+  return 0;
+}
+#endif
+
+// In a child with its address space capped a few times the file's size above what it holds:
+// a reader that kept one object per line would run out of memory here and die.
+TEST(ConfigurationFaultTest, TenMegabytesOfBlankLinesFitInAFewTimesTheirSize) {
+#ifdef KADRIS_UNDER_ASAN
+  GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space cap";
+#else
+  const TempDir dir;
+  const fs::path file = dir.Path() / "Кадрис.кфг";
+  Write(file, kTenMegabytes);
+  ASSERT_GT(AddressSpace(), 0u);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit cap{AddressSpace() + (80u << 20), AddressSpace() + (80u << 20)};
+    if (::setrlimit(RLIMIT_AS, &cap) != 0) ::_exit(2);
+    ::fclose(stderr);
+    Settings settings;
+    FakeWindowPlacement window;
+    LoadConfiguration(settings, file, window);
+    if (settings.SlideShow != 1) ::_exit(3);
+    // The parser on its own, as a fuzzer or a future caller would use it on the whole text.
+    IniProfile profile(kTenMegabytes);
+    profile.Set("S", "k", "v");
+    if (profile.Value("S", "k") != "v" || profile.Text().size() != kTenMegabytes.size() + 8) ::_exit(4);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+#endif
+}
+
+// A line cut at the limit would read as a value it never had ("Высота=4" of "Высота=471").
+TEST(ConfigurationFaultTest, OversizedFileIsReadUpToItsLastWholeLine) {
+  const TempDir dir;
+  const std::string file = dir.WriteText("a.kfg", "a=1\nb=22\n");
+  struct Case {
+    std::size_t limit;
+    std::string bytes;
+    bool partial;
+  };
+  for (const Case& c : {Case{3, "", true}, Case{7, "a=1\n", true}, Case{8, "a=1\n", true},
+                        Case{9, "a=1\nb=22\n", false}, Case{100, "a=1\nb=22\n", false}}) {
+    SCOPED_TRACE(c.limit);
+    const FileText text = ReadFileText(file, c.limit);
+    EXPECT_EQ(text.state, FileState::Read);
+    EXPECT_EQ(text.bytes, c.bytes);
+    EXPECT_EQ(text.partial, c.partial);
+  }
+}
+
+TEST(ConfigurationFaultTest, Utf8StringIsCutAtItsCharactersNotItsBytes) {
+  const TempDir dir;
+  std::string letters;
+  for (int i = 0; i < 4095; ++i) letters += "я";
+  const std::string file = dir.WriteText("Кадрис.кфг", "[Настройки]\nНедавний файл=/" + letters + "\n");
+  Settings settings;
+  FakeWindowPlacement window;
+  ::testing::internal::CaptureStderr();
+  LoadConfiguration(settings, file, window);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(settings.RecentFile, "/" + letters.substr(0, 2 * 4094));
+}
+
+TEST(ConfigurationFaultTest, FileWithBothSpellingsIsReadInWindows1251) {
+  const TempDir dir;
+  const fs::path file = dir.Path() / "Кадрис.кфг";
+  Write(file, "[Настройки]\nПоказ слайдов=1\n" + Cp("[Настройки]\nПоказ слайдов=0\nСлучайные слайды=1\n"));
+  Settings settings;
+  FakeWindowPlacement window;
+  ::testing::internal::CaptureStderr();
+  LoadConfiguration(settings, file, window);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(settings.SlideShow, 0);
+  EXPECT_EQ(settings.RandomSlides, 1);
+}
+
+}  // namespace
+}  // namespace kadris
