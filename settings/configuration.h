@@ -50,9 +50,12 @@ class WindowPlacement {
   virtual int ScreenHeight() const = 0;
 };
 
-// Where "Кадрис.кфг" lives: beside the program when its directory is writable, otherwise
-// in $XDG_CONFIG_HOME/kadris/ (by default ~/.config/kadris/), created when missing.
-std::filesystem::path ConfigurationFilePath(const std::filesystem::path& programDirectory);
+// Where "Кадрис.кфг" lives: beside the program when its directory is writable (a portable
+// copy, a build tree), otherwise in $XDG_CONFIG_HOME/kadris/ (by default ~/.config/kadris/),
+// created when missing. A program running from `installedDirectory`, where the package puts
+// it, always keeps its file in the user's directory: even root must not write beside it.
+std::filesystem::path ConfigurationFilePath(const std::filesystem::path& programDirectory,
+                                            const std::filesystem::path& installedDirectory = {});
 
 // Reads the file into `settings` and places the window by it, or centres the window. A
 // missing file is created holding the values in memory. A file that cannot be read leaves

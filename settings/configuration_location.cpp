@@ -15,6 +15,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "Кадрис.кфг";
 
+bool SameDirectory(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  return !a.empty() && !b.empty() && fs::equivalent(a, b, error);
+}
+
 bool IsWritableDirectory(const fs::path& directory) {
   std::error_code error;
   return !directory.empty() && fs::is_directory(directory, error) &&
@@ -38,8 +43,9 @@ fs::path ConfigurationHome() {
 
 }  // namespace
 
-fs::path ConfigurationFilePath(const fs::path& programDirectory) {
-  if (IsWritableDirectory(programDirectory)) return programDirectory / kFileName;
+fs::path ConfigurationFilePath(const fs::path& programDirectory, const fs::path& installedDirectory) {
+  const bool installed = SameDirectory(programDirectory, installedDirectory);
+  if (!installed && IsWritableDirectory(programDirectory)) return programDirectory / kFileName;
   const fs::path home = ConfigurationHome();
   // Without a home there is nowhere better: the file is sought beside the program, where
   // writing it will fail quietly.

@@ -443,6 +443,9 @@ TEST_F(ConfigurationTest, FileLivesBesideTheProgramOrInTheUsersConfiguration) {
   const EnvironmentVariable home("HOME", dir_ / "home");
   const EnvironmentVariable relative("XDG_CONFIG_HOME", "relative");
   EXPECT_EQ(ConfigurationFilePath(noProgramDirectory), dir_.Path() / "home/.config/kadris/Кадрис.кфг");
+  // The installed program's folder is writable for root, yet its settings go to the user's.
+  EXPECT_EQ(ConfigurationFilePath(dir_.Path(), dir_ / "."), dir_.Path() / "home/.config/kadris/Кадрис.кфг");
+  EXPECT_EQ(ConfigurationFilePath(dir_.Path(), noProgramDirectory), dir_.Path() / "Кадрис.кфг");
 }
 
 TEST(ClampTest, IntervalsAreKeptWithinTheirRanges) {
