@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 
 #include "image_file_mask.h"
 
@@ -39,8 +40,7 @@ struct FileTimes {
 
 FileTimes TimesOf(const std::string& path) {
   struct statx info {};
-  if (::statx(AT_FDCWD, path.c_str(), 0, STATX_SIZE | STATX_BTIME | STATX_CTIME, &info) != 0)
-    return {};
+  if (::statx(AT_FDCWD, path.c_str(), 0, STATX_SIZE | STATX_BTIME | STATX_CTIME, &info) != 0) return {};
   const statx_timestamp stamp = (info.stx_mask & STATX_BTIME) ? info.stx_btime : info.stx_ctime;
   return {static_cast<std::int64_t>(info.stx_size), stamp.tv_sec, stamp.tv_nsec};
 }
@@ -85,8 +85,7 @@ class CollationKeys {
 // Orders a run of entries whose names are equal letter case aside: by the name with its
 // letter case, then by size and creation time, which only such a run needs read.
 void SortTiedRun(const std::string& directory, const std::vector<FileEntry>& entries,
-                 std::vector<std::size_t>::iterator first,
-                 std::vector<std::size_t>::iterator last) {
+                 std::vector<std::size_t>::iterator first, std::vector<std::size_t>::iterator last) {
   QCollator withCase;
   withCase.setCaseSensitivity(Qt::CaseSensitive);
   struct Tied {
@@ -96,8 +95,8 @@ void SortTiedRun(const std::string& directory, const std::vector<FileEntry>& ent
   };
   std::vector<Tied> run;
   for (auto it = first; it != last; ++it)
-    run.push_back({withCase.sortKey(TextOf(entries[*it].Name)),
-                   TimesOf(JoinPath(directory, entries[*it].Name)), *it});
+    run.push_back(
+        {withCase.sortKey(TextOf(entries[*it].Name)), TimesOf(JoinPath(directory, entries[*it].Name)), *it});
   std::stable_sort(run.begin(), run.end(), [](const Tied& a, const Tied& b) {
     if (const int order = a.key.compare(b.key); order != 0) return order < 0;
     return a.times < b.times;
@@ -154,10 +153,17 @@ bool IsExistingFile(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+std::optional<std::string> FolderNamed(const std::string& path) {
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+  std::string folder = std::filesystem::path(path).lexically_normal().string();
+  if (folder.back() != '/') folder += '/';
+  return folder;
+}
+
 std::string PathPartOf(std::string_view fileName) {
   const auto slash = fileName.rfind('/');
-  return slash == std::string_view::npos ? std::string()
-                                         : std::string(fileName.substr(0, slash + 1));
+  return slash == std::string_view::npos ? std::string() : std::string(fileName.substr(0, slash + 1));
 }
 
 std::string NamePartOf(std::string_view fileName) {
