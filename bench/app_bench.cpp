@@ -1,6 +1,7 @@
 // The viewer's speed and memory, each figure beside what it is held against:
 // - RefreshFileList over 10,000 and 100,000 matching files, mixed and long Cyrillic names,
-//   in the C and ru_RU.UTF-8 locales, against `ls -1` in the same locale (at most 1.5x);
+//   in the C and ru_RU.UTF-8 locales, against `ls -1` in the same locale (at most 1.5x),
+//   and against `ls -1` in the C locale;
 // - Right during back-to-back refreshes of 100,000 long Cyrillic names: answered within
 //   100 ms;
 // - ShowNext (existence test, read, decode, repaint): median under 1 ms in the window as
@@ -62,9 +63,11 @@ void BM_RefreshFileList(benchmark::State& state) {
       std::string("LC_ALL=") + LocaleName(locale) + " ls -1 '" + dir.Path().string() + "' >/dev/null";
   WindowFileState files;
   files.CurrentDirectory = dir.Path().string() + "/";
-  std::vector<double> times, lsTimes;
+  const std::string lsC = "LC_ALL=C ls -1 '" + dir.Path().string() + "' >/dev/null";
+  std::vector<double> times, lsTimes, lsCTimes;
   for (auto _ : state) {
     lsTimes.push_back(CommandMilliseconds(ls, 1));
+    lsCTimes.push_back(CommandMilliseconds(lsC, 1));
     const Clock::time_point start = Clock::now();
     RefreshFileList(files);
     const double seconds = Seconds(start);
@@ -77,6 +80,8 @@ void BM_RefreshFileList(benchmark::State& state) {
   state.counters["entries"] = static_cast<double>(files.FileList->size());
   state.counters["ls_ms"] = Median(lsTimes);
   state.counters["ratio_to_ls"] = Median(times) / Median(lsTimes);
+  // `ls` sorts by bytes in the C locale: the floor any sorted listing is seen against.
+  state.counters["ratio_to_ls_C"] = Median(times) / Median(lsCTimes);
 }
 BENCHMARK(BM_RefreshFileList)
     ->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})

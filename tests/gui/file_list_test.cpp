@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCollator>
 #include <QLocale>
+#include <algorithm>
 #include <filesystem>
 
 #include "file_list.h"
@@ -69,6 +71,28 @@ TEST(ListImageFiles, InTheCLocaleLetterCaseIsAsideFirst) {
   for (const char* name : {"b.scr", "a.scr", "B.SCR", "A.SCR", "_.scr"}) dir.WriteText(name, "");
   EXPECT_EQ(Names(ListImageFiles(dir.Path().string())),
             (std::vector<std::string>{"_.scr", "A.SCR", "a.scr", "B.SCR", "b.scr"}));
+  QLocale::setDefault(QLocale::system());
+}
+
+// A folder big enough for its keys to be made in two halves, in the Russian order (where
+// Cyrillic comes before Latin), matches QCollator's own comparison name by name.
+TEST(ListImageFiles, ABigFolderSortsAsTheCollatorCompares) {
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  QLocale::setDefault(russian);
+  TempDir dir;
+  static constexpr const char* Parts[] = {"ёж", "Еж", "ель", "Zx", "art", "Дом", "_", "9", "ЯК", "b-"};
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < 9000; ++i) {
+    names.push_back(std::string(Parts[i % 10]) + Parts[(i / 10) % 10] + std::to_string(i) +
+                    (i % 3 == 0 ? ".SCR" : ".scr"));
+    dir.WriteText(names.back(), "");
+  }
+  QCollator collator(russian);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+    return collator.compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+  });
+  EXPECT_EQ(Names(ListImageFiles(dir.Path().string())), names);
   QLocale::setDefault(QLocale::system());
 }
 
