@@ -75,7 +75,8 @@ constexpr QSize InitialClientSize(286, 273);
 // then, as making it costs start-up time).
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle* style) {
   const QString themeName = QString::fromLatin1(name);
-  return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : style->standardIcon(fallback);
+  return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName)
+                                        : style->standardIcon(fallback);
 }
 
 }  // namespace
@@ -147,7 +148,8 @@ void MainWindow::BuildCommands() {
 
 void MainWindow::BuildMenu() {
   viewMenu_ = menuBar()->addMenu(QStringLiteral("Вид"));
-  for (const Command command : {Command::ScaleOne, Command::ScaleTwo, Command::Centre, Command::Reload})
+  for (const Command command :
+       {Command::ScaleOne, Command::ScaleTwo, Command::Centre, Command::Reload})
     viewMenu_->addAction(&CommandAction(command));
   settingsItem_ = menuBar()->addAction(QStringLiteral("Настройки"));
   connect(settingsItem_, &QAction::triggered, this, &MainWindow::OpenSettings);
@@ -397,7 +399,8 @@ void MainWindow::CentreWindow() {
 
 void MainWindow::OpenSettings() {
 #ifdef KADRIS_HAS_SETTINGS_DIALOG
-  SettingsDialogContext context{settings_, configurationFile_, placement_, slideTimer_, refreshTimer_};
+  SettingsDialogContext context{settings_, configurationFile_, placement_, slideTimer_,
+                                refreshTimer_};
   OpenSettingsDialog(this, context);
 #endif
 }
@@ -418,8 +421,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     slideTimer_.stop();
     refreshTimer_.stop();
     state_.FileList.reset();
-    SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName, state_.CurrentDirectory,
-                      placement_);
+    SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName,
+                      state_.CurrentDirectory, placement_);
   }
   event->accept();
 }
@@ -431,7 +434,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* widget = qobject_cast<QWidget*>(watched);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (widget != nullptr && widget->window() == this && qobject_cast<const QMenuBar*>(widget) == nullptr &&
+    if (widget != nullptr && widget->window() == this &&
+        qobject_cast<const QMenuBar*>(widget) == nullptr &&
         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && HandleKeyDown(key->key()))
       return true;
   }
