@@ -45,13 +45,28 @@ FolderRefresher::TickOutcome FolderRefresher::Tick(const std::string& directory)
         &receiverContext_,
         [this, directory, stamp, began, generation, entries] {
           busy_ = false;
-          if (generation != generation_) return;
-          Remember(directory, stamp, began);
-          receive_(directory, std::move(*entries));
+          if (generation == generation_) {
+            Remember(directory, stamp, began);
+            receive_(directory, std::move(*entries));
+          }
+          if (owed_) {
+            const std::string owed = std::move(*owed_);
+            owed_.reset();
+            ListSoon(owed);
+          }
         },
         Qt::QueuedConnection);
   });
   return TickOutcome::Started;
+}
+
+void FolderRefresher::ListSoon(const std::string& directory) {
+  if (busy_) {
+    owed_ = directory;
+    return;
+  }
+  settled_.reset();
+  Tick(directory);
 }
 
 }  // namespace kadris

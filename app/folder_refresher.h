@@ -40,6 +40,10 @@ class FolderRefresher {
   };
   TickOutcome Tick(const std::string& directory);
 
+  // A listing that is owed, not skipped: the folder is known to have changed. While one
+  // runs, another begins once it is done.
+  void ListSoon(const std::string& directory);
+
   bool Busy() const { return busy_; }
 
  private:
@@ -55,6 +59,7 @@ class FolderRefresher {
   std::optional<Listed> settled_;  // the last listing, when any change since would show
   std::uint64_t generation_ = 0;   // of the newest listing; older results are dropped
   bool busy_ = false;
+  std::optional<std::string> owed_;  // a folder to list once the running listing is done
   std::thread worker_;
   QObject receiverContext_;  // results reach the receiver through its thread's events
 };

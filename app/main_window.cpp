@@ -302,7 +302,7 @@ void MainWindow::ReceiveListing(const std::string& directory, std::vector<FileEn
 bool MainWindow::RefreshRunning() const { return refresher_->Busy(); }
 
 void MainWindow::Step(int direction) {
-  const bool fromOutside = state_.CurrentIndex == NotInList;
+  const std::int32_t from = state_.CurrentIndex;
   switch (StepBy(state_, direction)) {
     case StepOutcome::Nothing:
       return;
@@ -311,8 +311,11 @@ void MainWindow::Step(int direction) {
       ShowPositionInTitle();
       break;
     case StepOutcome::FileGone:
-      // Back to the image shown, which an image from outside the list is not in.
-      RefreshAndShowPosition(fromOutside ? ListedAfter::Open : ListedAfter::Refresh);
+      // Back to the image shown at once; the folder is listed off the window's thread, as
+      // a refresh tick lists it, so a big folder never holds the key up.
+      StepBackFromGone(state_, from);
+      ShowListState();
+      refresher_->ListSoon(state_.CurrentDirectory);
       break;
   }
   DrawPicture();

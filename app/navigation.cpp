@@ -69,4 +69,11 @@ StepOutcome StepBy(WindowFileState& state, int direction) {
   return StepOutcome::OpenFile;
 }
 
+void StepBackFromGone(WindowFileState& state, std::int32_t from) {
+  if (!HasCurrentEntry(state)) return;
+  std::vector<FileEntry>& list = *state.FileList;
+  if (!list[state.CurrentIndex].IsDirectory) list.erase(list.begin() + state.CurrentIndex);
+  PlaceCurrentInList(state, from == NotInList ? ListedAfter::Open : ListedAfter::Refresh);
+}
+
 }  // namespace kadris

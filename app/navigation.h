@@ -56,4 +56,10 @@ enum class StepOutcome {
 // list does not hold, +1 goes to the first entry and -1 to the last.
 StepOutcome StepBy(WindowFileState& state, int direction);
 
+// After a step onto a gone file or a subdirectory (StepOutcome::FileGone): a gone file
+// leaves the list at once, and the position goes back to the image shown as a refresh
+// would place it (`from` is the position before the step). A listing of the folder then
+// brings whatever else changed.
+void StepBackFromGone(WindowFileState& state, std::int32_t from);
+
 }  // namespace kadris

@@ -200,6 +200,34 @@ TEST(PlaceCurrentInList, FindsTheImageOrKeepsAPositionInsideTheList) {
   }
 }
 
+// A step onto an entry that is no file goes back to the image shown; a gone file leaves
+// the list, a subdirectory stays in it.
+TEST(StepBackFromGone, LeavesOutGoneFilesAndReturnsToTheImageShown) {
+  const struct {
+    std::int32_t from, landed;
+    bool directory;
+    std::vector<std::string> names;  // afterwards
+    std::int32_t placed;
+  } cases[] = {
+      {0, 1, false, {"A.SCR", "C.SCR"}, 0},
+      {2, 1, false, {"A.SCR", "C.SCR"}, 1},
+      {0, 1, true, {"A.SCR", "B.SCR", "C.SCR"}, 0},
+      {NotInList, 0, false, {"B.SCR", "C.SCR"}, NotInList},
+  };
+  for (const auto& c : cases) {
+    WindowFileState state = StateOf({"A.SCR", "B.SCR", "C.SCR"}, c.landed);
+    (*state.FileList)[static_cast<std::size_t>(c.landed)].IsDirectory = c.directory;
+    state.CurrentFileName =
+        c.from == NotInList ? "/other/WIDE.HGR" : "/pictures/" + (*state.FileList)[c.from].Name;
+    const std::string shown = state.CurrentFileName;
+    StepBackFromGone(state, c.from);
+    EXPECT_EQ(Names(*state.FileList), c.names) << c.from << " to " << c.landed;
+    EXPECT_EQ(state.CurrentIndex, c.placed) << c.from << " to " << c.landed;
+    EXPECT_EQ(state.CurrentFileName, shown);
+    EXPECT_EQ(state.FileCountText, std::to_string(c.names.size()));
+  }
+}
+
 TEST(FolderNamed, GivesExistingDirectoriesWithOneTrailingSlash) {
   TempDir dir;
   const std::string root = dir.Path().string();

@@ -158,6 +158,18 @@ TEST_F(FolderRefresherTest, TicksAreSkippedWhileAListingRunsAndAnOlderResultIsDr
   EXPECT_EQ(lister.Count(), 2);
 }
 
+// A listing owed while another runs begins when that one is done, whatever the stamp.
+TEST_F(FolderRefresherTest, AnOwedListingFollowsTheRunningOne) {
+  AgeFolder(dir.Path(), 10);
+  lister.Hold(true);
+  EXPECT_EQ(refresher.Tick(folder), FolderRefresher::TickOutcome::Started);
+  refresher.ListSoon(folder);
+  lister.Hold(false);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return received.size() == 2; }, 5000));
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(lister.Count(), 2);
+}
+
 TEST_F(FolderRefresherTest, AMissingFolderStaysUnlistedUntilItReturns) {
   const std::string gone = folder + "gone/";
   EXPECT_TRUE(refresher.ListNow(gone).empty());

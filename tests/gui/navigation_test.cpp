@@ -5,8 +5,8 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "refreshing.h"
 #include "viewer_fixture.h"
+#include "waiting.h"
 
 namespace kadris::testing {
 namespace {
@@ -83,14 +83,18 @@ TEST_F(NavigationTest, KeysDoNothingBeforeAnythingIsListed) {
   EXPECT_FALSE(w.State().FileList.has_value());
 }
 
+// The step stays at once; the folder's listing, made off the window's thread without a
+// refresh timer, then brings the other changes.
 TEST_F(NavigationTest, AVanishedNextFileRefreshesAndStays) {
   MainWindow& w = BuildOnFirstOfThree();
   std::filesystem::remove(dir.Path() / "B.SCR");
+  WriteScr("D.SCR");
   w.ShowNext();
   EXPECT_EQ(Title(), "Кадрис : 1/2  A.SCR");
   EXPECT_EQ(w.State().CurrentFileName, Dir() + "A.SCR");
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 1/3  A.SCR"))) << Title().toStdString();
   w.ShowNext();
-  EXPECT_EQ(Title(), "Кадрис : 2/2  C.SCR");
+  EXPECT_EQ(Title(), "Кадрис : 2/3  C.SCR");
 }
 
 TEST_F(NavigationTest, ASubdirectoryEntryCannotBeSteppedOnto) {

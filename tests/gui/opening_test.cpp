@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "opening.h"
-#include "refreshing.h"
 #include "startup_listing.h"
 #include "viewer_fixture.h"
+#include "waiting.h"
 
 namespace kadris::testing {
 namespace {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "viewer_fixture.h"
+#include "waiting.h"
 
 namespace kadris::testing {
 namespace {
@@ -39,9 +40,9 @@ TEST_F(TimersTest, SlideShowRunsThroughTheListAndWraps) {
   MainWindow& w = Build();
   EXPECT_EQ(Title(), "Кадрис : 3/3  C.SCR");
   w.SlideTimer().setInterval(10);
-  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 1/3  A.SCR"));
-  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 2/3  B.SCR"));
-  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 3/3  C.SCR"));
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 1/3  A.SCR"))) << Title().toStdString();
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 2/3  B.SCR"))) << Title().toStdString();
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 3/3  C.SCR"))) << Title().toStdString();
 }
 
 TEST_F(TimersTest, RandomSlidesReachEveryEntry) {
@@ -70,7 +71,7 @@ TEST_F(TimersTest, RefreshNoticesNewFilesAndKeepsThePicture) {
   const QImage picture = w.Picture().Picture();
   w.RefreshTimer().setInterval(10);
   WriteScr("B.SCR", 0x11);
-  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 1/2  A.SCR"));
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 1/2  A.SCR"))) << Title().toStdString();
   EXPECT_EQ(w.Picture().Picture(), picture);
 }
 
@@ -89,13 +90,14 @@ TEST_F(TimersTest, SlideShowWaitsWhileItsFolderIsGone) {
   w.RefreshTimer().setInterval(10);
   std::filesystem::remove_all(shown);
   ::testing::internal::CaptureStderr();
-  QTRY_VERIFY(Title().startsWith(QStringLiteral("Кадрис : 0/0  ")));
+  ASSERT_TRUE(Eventually([&] { return Title().startsWith(QStringLiteral("Кадрис : 0/0  ")); }))
+      << Title().toStdString();
   const QString waiting = Title();
   QTest::qWait(100);
   EXPECT_EQ(Title(), waiting);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   w.AcceptDroppedFiles({Dir() + "X.SCR"});
-  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 2/2  Y.SCR"));
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 2/2  Y.SCR"))) << Title().toStdString();
 }
 
 }  // namespace
