@@ -100,8 +100,9 @@ TEST_F(WindowTest, ShortcutKeysRunTheirCommandsOnEitherLayout) {
   const struct {
     int key;
     Command command;
-  } cases[] = {{Qt::Key_1, Command::ScaleOne}, {Qt::Key_2, Command::ScaleTwo}, {Qt::Key_C, Command::Centre},
-               {0x0421, Command::Centre},      {Qt::Key_R, Command::Reload},   {0x041A, Command::Reload},
+  } cases[] = {{Qt::Key_1, Command::ScaleOne}, {Qt::Key_2, Command::ScaleTwo},
+               {Qt::Key_C, Command::Centre},   {0x0421, Command::Centre},
+               {Qt::Key_R, Command::Reload},   {0x041A, Command::Reload},
                {Qt::Key_O, Command::Open},     {0x0429, Command::Open}};
   for (const auto& c : cases) {
     QSignalSpy triggered(&w.CommandAction(c.command), &QAction::triggered);
@@ -109,7 +110,8 @@ TEST_F(WindowTest, ShortcutKeysRunTheirCommandsOnEitherLayout) {
       w.activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
-    QTest::sendKeyEvent(QTest::Click, &w, static_cast<Qt::Key>(c.key), QString(QChar(c.key)), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, &w, static_cast<Qt::Key>(c.key), QString(QChar(c.key)),
+                        Qt::NoModifier);
     EXPECT_EQ(triggered.count(), 1) << std::hex << c.key;
   }
   EXPECT_EQ(dialogInitialNames.size(), 2u);
@@ -135,8 +137,9 @@ TEST_F(WindowTest, AboutBoxHasItsCaptionAndSixLines) {
   const QStringList lines = box->text().split('\n');
   ASSERT_EQ(lines.size(), 6);
   EXPECT_TRUE(lines[0].startsWith("Кадрис от "));
-  EXPECT_TRUE(
-      QRegularExpression("^дата обновления: \\d\\d\\.\\d\\d\\.\\d{4} год \\.$").match(lines[1]).hasMatch())
+  EXPECT_TRUE(QRegularExpression("^дата обновления: \\d\\d\\.\\d\\d\\.\\d{4} год \\.$")
+                  .match(lines[1])
+                  .hasMatch())
       << lines[1].toStdString();
   EXPECT_EQ(lines[2], "Благодарности:");
 }
@@ -201,10 +204,12 @@ TEST_F(WindowTest, EverySamplePictureFillsTheBoxOnItsBorder) {
     const Rgb border = w.ShownScreen().Border;
     EXPECT_EQ(client.pixel(box.topLeft()), picture.pixel(0, 0)) << sample.FileName;
     const QRgb lastShown = client.pixel(box.bottomRight());
-    EXPECT_TRUE(lastShown == picture.pixel(picture.width() - 1, 191) ||
-                (picture.width() > box.width() && lastShown == picture.pixel(picture.width() - 2, 191)))
+    EXPECT_TRUE(
+        lastShown == picture.pixel(picture.width() - 1, 191) ||
+        (picture.width() > box.width() && lastShown == picture.pixel(picture.width() - 2, 191)))
         << sample.FileName;
-    EXPECT_EQ(client.pixel(box.left() - 1, box.center().y()), qRgb(border.Red, border.Green, border.Blue))
+    EXPECT_EQ(client.pixel(box.left() - 1, box.center().y()),
+              qRgb(border.Red, border.Green, border.Blue))
         << sample.FileName;
   }
 }
@@ -298,8 +303,8 @@ TEST(PictureImage, ShowsTheBitmapOfTheDisplayMode) {
     IndexedBitmap& bitmap = screen.*c.bitmap;
     screen.DisplayMode = c.mode;
     for (int entry = 0; entry < static_cast<int>(bitmap.Palette().size()); ++entry)
-      bitmap.SetPaletteEntry(entry,
-                             Rgb{static_cast<std::uint8_t>(entry), 100, static_cast<std::uint8_t>(c.mode)});
+      bitmap.SetPaletteEntry(
+          entry, Rgb{static_cast<std::uint8_t>(entry), 100, static_cast<std::uint8_t>(c.mode)});
     bitmap.ScanLine(0)[0] = c.firstByte;
     const QImage picture = PictureImage(screen);
     EXPECT_EQ(picture.size(), QSize(bitmap.Width(), 192));
