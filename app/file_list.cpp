@@ -104,16 +104,22 @@ class CollationKeys {
   // Keys of texts_[first, last) into `bytes`, then their views.
   void MakeKeys(std::size_t first, std::size_t last, std::string& bytes) {
     UErrorCode status = U_ZERO_ERROR;
-    const QByteArray locale = QLocale().bcp47Name().replace('-', '_').toLatin1();
+    const QByteArray locale = QLocale().collation().bcp47Name().replace('-', '_').toLatin1();
     UCollator* collator = ucol_open(locale.constData(), &status);
     if (U_FAILURE(status)) {
       status = U_ZERO_ERROR;
       collator = ucol_open("", &status);
     }
-    ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+    if (collator != nullptr) ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
     std::vector<std::size_t> ends;
     ends.reserve(last - first);
     for (std::size_t i = first; i < last; ++i) {
+      // Without a collator every key is empty: all names tie, and the ties' own sort
+      // orders them all.
+      if (collator == nullptr) {
+        ends.push_back(bytes.size());
+        continue;
+      }
       const QString& text = texts_[i];
       const auto* units = reinterpret_cast<const UChar*>(text.utf16());
       const auto length = static_cast<std::int32_t>(text.size());
@@ -133,7 +139,7 @@ class CollationKeys {
       }
       ends.push_back(bytes.size());
     }
-    ucol_close(collator);
+    if (collator != nullptr) ucol_close(collator);
     std::size_t start = 0;
     for (std::size_t i = first; i < last; ++i) {
       views_[i] = std::string_view(bytes).substr(start, ends[i - first] - start);
