@@ -1,6 +1,7 @@
 #pragma once
 // Listing a directory's image files in the order the user's locale sorts words.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ std::vector<FileEntry> ListImageFiles(const std::string& directory);
 
 // Whether `path` names something that exists and is not a directory.
 bool IsExistingFile(const std::string& path);
+
+// `path` as a folder ("/a/b/./" and "/a/b" both "/a/b/") when it names an existing
+// directory; nothing otherwise.
+std::optional<std::string> FolderNamed(const std::string& path);
 
 // Everything up to and including the last '/'; empty without one.
 std::string PathPartOf(std::string_view fileName);

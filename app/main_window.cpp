@@ -15,11 +15,13 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 #include <iostream>
 
 #include "about_box.h"
 #include "client_area.h"
 #include "file_list.h"
+#include "folder_refresher.h"
 #include "layout.h"
 #include "navigation.h"
 #include "open_image.h"
@@ -97,6 +99,10 @@ MainWindow::MainWindow(const MainWindowOptions& options)
   contextMenu_ = new QMenu(this);
   contextMenu_->addAction(&CommandAction(Command::Open));
 
+  refresher_ = std::make_unique<FolderRefresher>(
+      ListImageFiles, [this](const std::string& directory, std::vector<FileEntry> entries) {
+        ReceiveListing(directory, std::move(entries));
+      });
   for (QTimer* timer : {&refreshTimer_, &slideTimer_}) timer->setInterval(1000);
   connect(&refreshTimer_, &QTimer::timeout, this, &MainWindow::RefreshStep);
   connect(&slideTimer_, &QTimer::timeout, this, &MainWindow::SlideStep);
@@ -188,29 +194,51 @@ void MainWindow::StartMainWindow() {
   dialogFileName_ = settings_.RecentFile;
   state_.CurrentDirectory = settings_.RecentDirectory;
   state_.CurrentFileName = settings_.RecentFile;
-  // A file named on the command line is what the desktop asked to open: it takes the
-  // place of the recent file or the recent directory's pick.
-  if (!(IsExistingFile(commandLineFile_) && AcceptDroppedFiles({commandLineFile_})))
-    ChooseStartupImage();
+  // A file or folder named on the command line is what the desktop asked to open: it
+  // takes the place of the recent file or the recent directory's pick. A file that cannot
+  // be opened that way still stands in for the recent file.
+  const bool namedFile = IsExistingFile(commandLineFile_);
+  bool opened = false;
+  if (namedFile)
+    opened = AcceptDroppedFiles({commandLineFile_});
+  else if (const std::optional<std::string> folder = FolderNamed(commandLineFile_))
+    opened = OpenFirstPictureOf(*folder);
+  if (!opened) ChooseStartupImage(!namedFile);
   StartTimers();
 }
 
-void MainWindow::ChooseStartupImage() {
+bool MainWindow::OpenFirstPictureOf(const std::string& folder) {
+  std::vector<FileEntry> list = ListDirectory(folder);
+  const auto first =
+      std::find_if(list.begin(), list.end(), [](const FileEntry& entry) { return !entry.IsDirectory; });
+  if (first == list.end()) return false;
+  state_.CurrentFileName = JoinPath(folder, first->Name);
+  state_.CurrentDirectory = folder;
+  OpenCurrentFile();
+  // The folder was read just now: that listing is the refresh.
+  state_.FileList = std::move(list);
+  PlaceCurrentInList(state_, ListedAfter::Open);
+  ShowListState();
+  DrawPicture();
+  return true;
+}
+
+void MainWindow::ChooseStartupImage(bool mayReopenRecentFile) {
   if (settings_.OpenFromRecentDirectory == 1) {
     state_.FileList = ListDirectory(state_.CurrentDirectory);
     const std::vector<FileEntry>& list = *state_.FileList;
     const std::int32_t pick = StartupIndex(list.size(), settings_, random_);
     if (!list.empty()) state_.CurrentFileName = JoinPath(state_.CurrentDirectory, list[pick].Name);
-    if (IsExistingFile(state_.CurrentFileName)) OpenCurrentFile();
+    const bool opened = IsExistingFile(state_.CurrentFileName);
+    if (opened) OpenCurrentFile();
     // The directory was read just now; placing the pick in that list is the refresh.
-    PlaceCurrentInList(state_);
-    CommandAction(Command::Previous).setEnabled(true);
-    CommandAction(Command::Next).setEnabled(true);
-    ShowPositionInTitle();
-  } else if (settings_.OpenRecentFile == 1) {
-    if (IsExistingFile(state_.CurrentFileName)) OpenCurrentFile();
+    PlaceCurrentInList(state_, opened ? ListedAfter::Open : ListedAfter::Refresh);
+    ShowListState();
+  } else if (settings_.OpenRecentFile == 1 && mayReopenRecentFile) {
+    const bool opened = IsExistingFile(state_.CurrentFileName);
+    if (opened) OpenCurrentFile();
     state_.CurrentDirectory = PathPartOf(state_.CurrentFileName);
-    RefreshAndShowPosition();
+    RefreshAndShowPosition(opened ? ListedAfter::Open : ListedAfter::Refresh);
   }
 }
 
@@ -246,18 +274,35 @@ std::vector<FileEntry> MainWindow::ListDirectory(const std::string& directory) {
     startUpListing_.reset();
     if (early) return std::move(*early);
   }
-  return ListImageFiles(directory);
+  return refresher_->ListNow(directory);
 }
 
-void MainWindow::RefreshAndShowPosition() {
-  RefreshFileList(state_,
-                  [this](const std::string& directory) { return ListDirectory(directory); });
-  CommandAction(Command::Previous).setEnabled(true);
-  CommandAction(Command::Next).setEnabled(true);
+void MainWindow::RefreshAndShowPosition(ListedAfter after) {
+  RefreshFileList(
+      state_, [this](const std::string& directory) { return ListDirectory(directory); }, after);
+  ShowListState();
+}
+
+// The stepping commands offer what the list holds: nothing to step to in an empty or
+// vanished folder.
+void MainWindow::ShowListState() {
+  const bool entries = HasEntries(state_);
+  CommandAction(Command::Previous).setEnabled(entries);
+  CommandAction(Command::Next).setEnabled(entries);
   ShowPositionInTitle();
 }
 
+void MainWindow::ReceiveListing(const std::string& directory, std::vector<FileEntry> entries) {
+  if (!state_.FileList || directory != state_.CurrentDirectory) return;
+  state_.FileList = std::move(entries);
+  PlaceCurrentInList(state_);
+  ShowListState();
+}
+
+bool MainWindow::RefreshRunning() const { return refresher_->Busy(); }
+
 void MainWindow::Step(int direction) {
+  const std::int32_t from = state_.CurrentIndex;
   switch (StepBy(state_, direction)) {
     case StepOutcome::Nothing:
       return;
@@ -266,7 +311,11 @@ void MainWindow::Step(int direction) {
       ShowPositionInTitle();
       break;
     case StepOutcome::FileGone:
-      RefreshAndShowPosition();
+      // Back to the image shown at once; the folder is listed off the window's thread, as
+      // a refresh tick lists it, so a big folder never holds the key up.
+      StepBackFromGone(state_, from);
+      ShowListState();
+      refresher_->ListSoon(state_.CurrentDirectory);
       break;
   }
   DrawPicture();
@@ -295,7 +344,7 @@ void MainWindow::OpenAndList(const std::string& fileName) {
   state_.CurrentFileName = fileName;
   OpenCurrentFile();
   state_.CurrentDirectory = PathPartOf(fileName);
-  RefreshAndShowPosition();
+  RefreshAndShowPosition(ListedAfter::Open);
   DrawPicture();
 }
 
@@ -314,16 +363,16 @@ bool MainWindow::AcceptDroppedFiles(const std::vector<std::string>& fileNames) {
 }
 
 void MainWindow::SlideStep() {
-  if (!HasCurrentEntry(state_)) return;
-  if (settings_.RandomSlides == 1)
-    state_.CurrentIndex = RandomChoice(state_.FileList->size(), random_);
+  // An empty or vanished folder: the show waits for pictures to step to.
+  if (!HasEntries(state_)) return;
+  if (settings_.RandomSlides == 1) state_.CurrentIndex = RandomChoice(state_.FileList->size(), random_);
   ShowNext();
 }
 
 void MainWindow::RefreshStep() {
   // Before anything has been listed there is no directory the user is looking at.
   if (!state_.FileList) return;
-  RefreshAndShowPosition();
+  refresher_->Tick(state_.CurrentDirectory);
 }
 
 void MainWindow::ReloadSettings() {

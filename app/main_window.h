@@ -14,6 +14,7 @@
 
 #include "configuration.h"
 #include "frame_placement.h"
+#include "navigation.h"
 #include "open_dialog.h"
 #include "screen.h"
 #include "window_file_state.h"
@@ -25,6 +26,7 @@ class QToolBar;
 namespace kadris {
 
 class ClientArea;
+class FolderRefresher;
 class PictureBox;
 
 // The commands in the order they are made.
@@ -79,6 +81,8 @@ class MainWindow : public QMainWindow {
   QAction& AboutItem() const { return *aboutItem_; }
   QTimer& SlideTimer() { return slideTimer_; }
   QTimer& RefreshTimer() { return refreshTimer_; }
+  // Whether a refresh's listing is still running off the window's thread.
+  bool RefreshRunning() const;
 
  protected:
   friend std::unique_ptr<MainWindow> BuildMainWindow(const MainWindowOptions& options);
@@ -97,10 +101,13 @@ class MainWindow : public QMainWindow {
   void DrawPicture();
   void OpenCurrentFile();
   void OpenAndList(const std::string& fileName);
-  void RefreshAndShowPosition();
+  void RefreshAndShowPosition(ListedAfter after = ListedAfter::Refresh);
+  void ShowListState();
+  void ReceiveListing(const std::string& directory, std::vector<FileEntry> entries);
+  bool OpenFirstPictureOf(const std::string& folder);
   void ShowPositionInTitle();
   void Step(int direction);
-  void ChooseStartupImage();
+  void ChooseStartupImage(bool mayReopenRecentFile);
   void StartTimers();
   std::vector<FileEntry> ListDirectory(const std::string& directory);
 
@@ -110,6 +117,7 @@ class MainWindow : public QMainWindow {
   std::string commandLineFile_;
   std::string dialogFileName_;
   std::unique_ptr<StartUpListing> startUpListing_;
+  std::unique_ptr<FolderRefresher> refresher_;
 
   Screen screen_;
   Settings settings_;

@@ -12,42 +12,68 @@ bool HasCurrentEntry(const WindowFileState& state) {
          static_cast<std::size_t>(state.CurrentIndex) < state.FileList->size();
 }
 
-void RefreshFileList(WindowFileState& state, const DirectoryLister& list) {
+bool HasEntries(const WindowFileState& state) { return state.FileList && !state.FileList->empty(); }
+
+void RefreshFileList(WindowFileState& state, const DirectoryLister& list, ListedAfter after) {
   state.FileList = list ? list(state.CurrentDirectory) : ListImageFiles(state.CurrentDirectory);
-  PlaceCurrentInList(state);
+  PlaceCurrentInList(state, after);
 }
 
-void PlaceCurrentInList(WindowFileState& state) {
+void PlaceCurrentInList(WindowFileState& state, ListedAfter after) {
   if (!state.FileList) return;
   const std::vector<FileEntry>& list = *state.FileList;
   const std::string name = NamePartOf(state.CurrentFileName);
-  const auto found = std::find_if(list.begin(), list.end(),
-                                  [&](const FileEntry& entry) { return entry.Name == name; });
-  if (found != list.end()) state.CurrentIndex = static_cast<std::int32_t>(found - list.begin());
+  const auto found =
+      std::find_if(list.begin(), list.end(), [&](const FileEntry& entry) { return entry.Name == name; });
+  const auto count = static_cast<std::int32_t>(list.size());
+  if (found != list.end())
+    state.CurrentIndex = static_cast<std::int32_t>(found - list.begin());
+  else if (after == ListedAfter::Open)
+    state.CurrentIndex = NotInList;
+  else if (count > 0 && state.CurrentIndex >= count)
+    state.CurrentIndex = count - 1;
   state.FileCountText = std::to_string(list.size());
   if (HasCurrentEntry(state))
     state.CurrentFileName = JoinPath(state.CurrentDirectory, list[state.CurrentIndex].Name);
 }
 
 std::optional<QString> WindowTitle(const WindowFileState& state) {
-  if (!HasCurrentEntry(state)) return std::nullopt;
-  return QStringLiteral("Кадрис : %1/%2  %3")
-      .arg(state.CurrentIndex + 1)
-      .arg(QString::fromStdString(state.FileCountText),
-           QFile::decodeName((*state.FileList)[state.CurrentIndex].Name.c_str()));
+  if (!state.FileList) return std::nullopt;
+  const QString count = QString::fromStdString(state.FileCountText);
+  if (HasCurrentEntry(state))
+    return QStringLiteral("Кадрис : %1/%2  %3")
+        .arg(state.CurrentIndex + 1)
+        .arg(count, QFile::decodeName((*state.FileList)[state.CurrentIndex].Name.c_str()));
+  const std::string shown = NamePartOf(state.CurrentFileName);
+  QString title = QStringLiteral("Кадрис : 0/") + count;
+  if (!shown.empty()) title += QStringLiteral("  ") + QFile::decodeName(shown.c_str());
+  return title;
 }
 
 StepOutcome StepBy(WindowFileState& state, int direction) {
-  if (!HasCurrentEntry(state)) return StepOutcome::Nothing;
+  if (!HasEntries(state)) return StepOutcome::Nothing;
   const auto count = static_cast<std::int32_t>(state.FileList->size());
-  std::int32_t index = state.CurrentIndex + direction;
-  if (index > count - 1) index -= count;
-  if (index < 0) index += count;
+  std::int32_t index = 0;
+  if (state.CurrentIndex == NotInList) {
+    index = direction > 0 ? 0 : count - 1;
+  } else {
+    if (!HasCurrentEntry(state)) return StepOutcome::Nothing;
+    index = state.CurrentIndex + direction;
+    if (index > count - 1) index -= count;
+    if (index < 0) index += count;
+  }
   state.CurrentIndex = index;
   const std::string path = JoinPath(state.CurrentDirectory, (*state.FileList)[index].Name);
   if (!IsExistingFile(path)) return StepOutcome::FileGone;
   state.CurrentFileName = path;
   return StepOutcome::OpenFile;
+}
+
+void StepBackFromGone(WindowFileState& state, std::int32_t from) {
+  if (!HasCurrentEntry(state)) return;
+  std::vector<FileEntry>& list = *state.FileList;
+  if (!list[state.CurrentIndex].IsDirectory) list.erase(list.begin() + state.CurrentIndex);
+  PlaceCurrentInList(state, from == NotInList ? ListedAfter::Open : ListedAfter::Refresh);
 }
 
 }  // namespace kadris

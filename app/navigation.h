@@ -11,33 +11,55 @@
 
 namespace kadris {
 
+// CurrentIndex of an image the list does not hold (one opened from elsewhere, or a
+// name the folder spells otherwise): stepping starts at either end of the list.
+inline constexpr std::int32_t NotInList = -1;
+
 // Whether the list exists and holds an entry at CurrentIndex.
 bool HasCurrentEntry(const WindowFileState& state);
 
-// Finds the current image in a list just read by its exact name (CurrentIndex stays when
-// it is gone) and counts the entries. CurrentFileName follows the entry at CurrentIndex
-// when there is one; with none (an empty list, or an index past a list that shrank) it
-// stays as it was.
-void PlaceCurrentInList(WindowFileState& state);
+// Whether the list exists and holds anything to step to.
+bool HasEntries(const WindowFileState& state);
+
+// Where the current image goes in a list just read, and what the state then names.
+enum class ListedAfter {
+  Refresh,  // a name the list lacks keeps the position (the last entry at most)
+  Open,     // the image just opened: a name the list lacks is NotInList
+};
+
+// Finds the current image in a list just read by its exact name and counts the entries.
+// A name the list lacks keeps CurrentIndex after a refresh, moved back to the last entry
+// when the list shrank below it; after an open it is NotInList. CurrentFileName follows
+// the entry at CurrentIndex when there is one, else stays the image shown.
+void PlaceCurrentInList(WindowFileState& state, ListedAfter after = ListedAfter::Refresh);
 
 // Reads a directory's image files, sorted.
 using DirectoryLister = std::function<std::vector<FileEntry>(const std::string& directory)>;
 
 // Re-reads CurrentDirectory (with `list`, ListImageFiles when empty), then places the
 // current image in it.
-void RefreshFileList(WindowFileState& state, const DirectoryLister& list = {});
+void RefreshFileList(WindowFileState& state, const DirectoryLister& list = {},
+                     ListedAfter after = ListedAfter::Refresh);
 
-// "Кадрис : <position>/<count>  <name>", or nothing while there is no current entry (the
-// caption then stays as it was).
+// "Кадрис : <position>/<count>  <name>" for the entry at CurrentIndex. Without one (an
+// image the list does not hold, an empty or vanished folder) the position is 0 and the
+// name that of the image shown, if any. Nothing before the first listing.
 std::optional<QString> WindowTitle(const WindowFileState& state);
 
 enum class StepOutcome {
-  Nothing,   // no current entry to step from: nothing changed
+  Nothing,   // nothing to step to: nothing changed
   OpenFile,  // CurrentFileName names the next file, which exists: open it
   FileGone,  // the entry stepped to is gone or a subdirectory: refresh the list
 };
 
-// Moves CurrentIndex by `direction` (+1 or -1), wrapping at either end.
+// Moves CurrentIndex by `direction` (+1 or -1), wrapping at either end; from an image the
+// list does not hold, +1 goes to the first entry and -1 to the last.
 StepOutcome StepBy(WindowFileState& state, int direction);
+
+// After a step onto a gone file or a subdirectory (StepOutcome::FileGone): a gone file
+// leaves the list at once, and the position goes back to the image shown as a refresh
+// would place it (`from` is the position before the step). A listing of the folder then
+// brings whatever else changed.
+void StepBackFromGone(WindowFileState& state, std::int32_t from);
 
 }  // namespace kadris

@@ -24,8 +24,9 @@ class NoPlacement : public WindowPlacement {
 
 std::string StartUpDirectory(const std::filesystem::path& configurationFile,
                              const std::string& commandLineFile) {
-  if (IsExistingFile(commandLineFile) && AcceptsDrop(commandLineFile))
-    return PathPartOf(commandLineFile);
+  const bool namedFile = IsExistingFile(commandLineFile);
+  if (namedFile && AcceptsDrop(commandLineFile)) return PathPartOf(commandLineFile);
+  if (const std::optional<std::string> folder = FolderNamed(commandLineFile)) return *folder;
   // A missing file would be created by reading it; it names no directory anyway.
   std::error_code error;
   if (!std::filesystem::is_regular_file(configurationFile, error)) return {};
@@ -33,14 +34,14 @@ std::string StartUpDirectory(const std::filesystem::path& configurationFile,
   NoPlacement nowhere;
   LoadConfiguration(settings, configurationFile, nowhere);
   if (settings.OpenFromRecentDirectory == 1) return settings.RecentDirectory;
-  if (settings.OpenRecentFile == 1) return PathPartOf(settings.RecentFile);
+  if (settings.OpenRecentFile == 1 && !namedFile) return PathPartOf(settings.RecentFile);
   return {};
 }
 
 }  // namespace
 
-std::unique_ptr<StartUpListing> StartUpListing::Begin(
-    const std::filesystem::path& configurationFile, const std::string& commandLineFile) {
+std::unique_ptr<StartUpListing> StartUpListing::Begin(const std::filesystem::path& configurationFile,
+                                                      const std::string& commandLineFile) {
   std::string directory = StartUpDirectory(configurationFile, commandLineFile);
   if (directory.empty()) return nullptr;
   return std::unique_ptr<StartUpListing>(new StartUpListing(std::move(directory)));

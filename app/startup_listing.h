@@ -15,8 +15,8 @@ namespace kadris {
 
 class StartUpListing {
  public:
-  // Begins listing the directory the start-up will list: that of a file named on the
-  // command line, else the one the configuration's start-up options name. Nothing when
+  // Begins listing the directory the start-up will list: that of a file, or the folder,
+  // named on the command line, else the one the configuration's start-up options name. Nothing when
   // there is none. The configuration is only read here, never written.
   static std::unique_ptr<StartUpListing> Begin(const std::filesystem::path& configurationFile,
                                                const std::string& commandLineFile);

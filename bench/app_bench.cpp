@@ -1,5 +1,9 @@
 // The viewer's speed and memory, each figure beside what it is held against:
-// - RefreshFileList over 10,000 and 100,000 matching files against `ls -1` (at most 1.5x);
+// - RefreshFileList over 10,000 and 100,000 matching files, mixed and long Cyrillic names,
+//   in the C and ru_RU.UTF-8 locales, against `ls -1` in the same locale (at most 1.5x),
+//   and against `ls -1` in the C locale;
+// - Right during back-to-back refreshes of 100,000 long Cyrillic names: answered within
+//   100 ms;
 // - ShowNext (existence test, read, decode, repaint): median under 1 ms in the window as
 //   built, under 4 ms at 1920 x 1080;
 // - start-up to first paint with a picture and 10,000 files beside it, against an empty
@@ -8,8 +12,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <random>
 
 #include "app_bench_support.h"
@@ -26,29 +37,54 @@ double Seconds(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+enum class Names { Mixed, LongCyrillic };
+enum class Locale { C, Russian };
+
+const testing::TempDir& DirectoryOf(Names names, std::size_t count) {
+  return names == Names::Mixed ? DirectoryOfImages(count) : DirectoryOfCyrillicNames(count);
+}
+
+// The viewer sorts by the collation of Qt's default locale; `ls` by the one of LC_ALL.
+void UseLocale(Locale locale) {
+  QLocale::setDefault(locale == Locale::C ? QLocale::c() : QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+const char* LocaleName(Locale locale) { return locale == Locale::C ? "C" : "ru_RU.UTF-8"; }
+
 // Each iteration times `ls -1` and a refresh one after the other, so that both see the
-// same load on the machine.
+// same load on the machine. Arguments: entries, names (0 mixed, 1 long Cyrillic), locale
+// (0 C, 1 ru_RU.UTF-8).
 void BM_RefreshFileList(benchmark::State& state) {
-  const testing::TempDir& dir = DirectoryOfImages(static_cast<std::size_t>(state.range(0)));
-  const std::string ls = "ls -1 '" + dir.Path().string() + "' >/dev/null";
+  const auto names = static_cast<Names>(state.range(1));
+  const auto locale = static_cast<Locale>(state.range(2));
+  const testing::TempDir& dir = DirectoryOf(names, static_cast<std::size_t>(state.range(0)));
+  UseLocale(locale);
+  const std::string ls =
+      std::string("LC_ALL=") + LocaleName(locale) + " ls -1 '" + dir.Path().string() + "' >/dev/null";
   WindowFileState files;
   files.CurrentDirectory = dir.Path().string() + "/";
-  std::vector<double> times, lsTimes;
+  const std::string lsC = "LC_ALL=C ls -1 '" + dir.Path().string() + "' >/dev/null";
+  std::vector<double> times, lsTimes, lsCTimes;
   for (auto _ : state) {
     lsTimes.push_back(CommandMilliseconds(ls, 1));
+    lsCTimes.push_back(CommandMilliseconds(lsC, 1));
     const Clock::time_point start = Clock::now();
     RefreshFileList(files);
     const double seconds = Seconds(start);
     state.SetIterationTime(seconds);
     times.push_back(seconds * 1000);
   }
+  QLocale::setDefault(QLocale::system());
+  state.SetLabel(std::string(names == Names::Mixed ? "mixed names, " : "long Cyrillic names, ") +
+                 LocaleName(locale));
   state.counters["entries"] = static_cast<double>(files.FileList->size());
   state.counters["ls_ms"] = Median(lsTimes);
   state.counters["ratio_to_ls"] = Median(times) / Median(lsTimes);
+  // `ls` sorts by bytes in the C locale: the floor any sorted listing is seen against.
+  state.counters["ratio_to_ls_C"] = Median(times) / Median(lsCTimes);
 }
 BENCHMARK(BM_RefreshFileList)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})
     ->UseManualTime()
     ->Iterations(9)
     ->Unit(benchmark::kMillisecond);
@@ -90,14 +126,83 @@ void BM_ShowNext(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowNext)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Right pressed while refreshes of a big folder that keeps changing run one after
+// another: the time from the key's arrival in the event queue to the next picture, against
+// the time a refresh takes in one piece (what a tick would freeze the window for if it
+// listed on the window's thread). Arguments: entries; names and locale as above.
+void BM_RightDuringRefreshes(benchmark::State& state) {
+  const auto names = static_cast<Names>(state.range(1));
+  const auto locale = static_cast<Locale>(state.range(2));
+  const testing::TempDir& pictures = DirectoryOf(names, static_cast<std::size_t>(state.range(0)));
+  UseLocale(locale);
+  testing::TempDir programDir;
+  MainWindowOptions options;
+  options.configurationFile = programDir.Path() / "Кадрис.кфг";
+  const std::unique_ptr<MainWindow> window = BuildMainWindow(options);
+  WindowFileState files;
+  files.CurrentDirectory = pictures.Path().string() + "/";
+  const Clock::time_point listed = Clock::now();
+  RefreshFileList(files);
+  const double wholeRefreshMs = Seconds(listed) * 1000;
+  window->AcceptDroppedFiles({files.CurrentDirectory + files.FileList->front().Name});
+  window->show();
+  QApplication::processEvents();
+  window->RefreshTimer().setInterval(1);
+  window->RefreshTimer().start();
+
+  std::mt19937 random(3);
+  std::vector<double> times;
+  int refreshesSeen = 0;
+  std::string lastCount = window->State().FileCountText;
+  int added = 0;
+  for (auto _ : state) {
+    // A new file keeps the folder changing, so every tick that finds no listing running
+    // starts another.
+    const int fd = ::open((pictures / ("добавлен_" + std::to_string(added++) + ".scr")).c_str(),
+                          O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd >= 0) ::close(fd);
+    const Clock::time_point pause = Clock::now();
+    const double pauseMs = 5 + static_cast<double>(random() % 40);
+    while (Seconds(pause) * 1000 < pauseMs) QApplication::processEvents(QEventLoop::AllEvents, 1);
+    // Each refresh that lands brings a new count.
+    if (window->State().FileCountText != lastCount) {
+      lastCount = window->State().FileCountText;
+      ++refreshesSeen;
+    }
+    // A landing refresh moves the position and count in the title, never the file shown.
+    const std::string before = window->State().CurrentFileName;
+    const Clock::time_point start = Clock::now();
+    QApplication::postEvent(window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+    while (window->State().CurrentFileName == before) QApplication::processEvents(QEventLoop::AllEvents, 1);
+    const double seconds = Seconds(start);
+    state.SetIterationTime(seconds);
+    times.push_back(seconds * 1000);
+  }
+  window->RefreshTimer().stop();
+  while (window->RefreshRunning()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  for (int i = 0; i < added; ++i)
+    std::filesystem::remove(pictures / ("добавлен_" + std::to_string(i) + ".scr"));
+  QLocale::setDefault(QLocale::system());
+  state.SetLabel(std::string(names == Names::Mixed ? "mixed names, " : "long Cyrillic names, ") +
+                 LocaleName(locale));
+  state.counters["median_ms"] = Median(times);
+  state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+  state.counters["whole_refresh_ms"] = wholeRefreshMs;
+  state.counters["refreshes_landed"] = refreshesSeen;
+}
+BENCHMARK(BM_RightDuringRefreshes)
+    ->Args({100000, 1, 1})
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_StartUp(benchmark::State& state) {
   const testing::TempDir& pictures = DirectoryOfImages(10000);
   std::mt19937 random(9);
   const std::string picture = pictures.Write("AAA.SCR", RandomScreen(random));
   testing::TempDir programDir;
   const std::string configuration = programDir.WriteText(
-      "Кадрис.кфг",
-      *Utf8ToCp1251("[Настройки]\nЗапуск недавнего файла=1\nНедавний файл=" + picture + "\n"));
+      "Кадрис.кфг", *Utf8ToCp1251("[Настройки]\nЗапуск недавнего файла=1\nНедавний файл=" + picture + "\n"));
 
   WindowFileState files;
   files.CurrentDirectory = pictures.Path().string() + "/";

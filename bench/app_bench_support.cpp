@@ -85,6 +85,25 @@ const testing::TempDir& DirectoryOfImages(std::size_t count) {
   return *dir;
 }
 
+const testing::TempDir& DirectoryOfCyrillicNames(std::size_t count) {
+  static std::map<std::size_t, std::unique_ptr<testing::TempDir>> made;
+  std::unique_ptr<testing::TempDir>& dir = made[count];
+  if (!dir) {
+    dir = std::make_unique<testing::TempDir>();
+    static constexpr const char* Stems[] = {
+        "Картинка_из_старой_коллекции_Спектрума_", "ЗАСТАВКА ИГРЫ Подземелья и драконы ",
+        "ёжик_в_тумане_перерисованный_вручную_", "Портрет художника в юности, вариант "};
+    static constexpr const char* Extensions[] = {".scr", ".SCR", ".atr", ".mg1", ".Scr"};
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string name =
+          std::string(Stems[i % 4]) + std::to_string((i * 7919) % 1000003) + "_кадр" + Extensions[i % 5];
+      const int fd = ::open((*dir / name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  return *dir;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];

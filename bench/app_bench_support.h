@@ -14,6 +14,9 @@ namespace kadris::bench {
 // the image mask, in mixed letter case and with digits, so the sort has work to do.
 const testing::TempDir& DirectoryOfImages(std::size_t count);
 
+// The same of long Cyrillic names (about 60 letters each), in mixed letter case.
+const testing::TempDir& DirectoryOfCyrillicNames(std::size_t count);
+
 // Milliseconds a shell command takes, the median of `runs` runs.
 double CommandMilliseconds(const std::string& command, int runs);
 

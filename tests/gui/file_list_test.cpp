@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCollator>
 #include <QLocale>
+#include <algorithm>
 #include <filesystem>
 
 #include "file_list.h"
@@ -28,14 +30,12 @@ TEST(ImageFileMask, MatchesItsPatternsWhateverTheLetterCase) {
     const char* name;
     bool listed;
   } cases[] = {
-      {"PIC.SCR", true}, {"pic.scr", true}, {"Пейзаж.Scr", true}, {"X.MG1", true},
-      {"X.MG3", true},   {"X.MGS", true},   {"X.MGX", true},      {"X.MG", false},
-      {"X.MG12", false}, {"X.MC", true},    {"X.MCX", true},      {"X.SCS4", true},
-      {"X.3", true},     {"X.HRG", true},   {"X.HGR", false},     {"PIC.SCR.BAK", false},
-      {"SCR", false},    {".scr", true},    {"X.TXT", false},     {"X.ss4", true},
+      {"PIC.SCR", true},      {"pic.scr", true}, {"Пейзаж.Scr", true}, {"X.MG1", true},   {"X.MG3", true},
+      {"X.MGS", true},        {"X.MGX", true},   {"X.MG", false},      {"X.MG12", false}, {"X.MC", true},
+      {"X.MCX", true},        {"X.SCS4", true},  {"X.3", true},        {"X.HRG", true},   {"X.HGR", false},
+      {"PIC.SCR.BAK", false}, {"SCR", false},    {".scr", true},       {"X.TXT", false},  {"X.ss4", true},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(MatchesImageFileMask(QString::fromUtf8(c.name)), c.listed) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(MatchesImageFileMask(QString::fromUtf8(c.name)), c.listed) << c.name;
 }
 
 TEST(ImageFileMask, DialogFilterShowsTheMaskAndMatchesEitherCase) {
@@ -74,6 +74,28 @@ TEST(ListImageFiles, InTheCLocaleLetterCaseIsAsideFirst) {
   QLocale::setDefault(QLocale::system());
 }
 
+// A folder big enough for its keys to be made in two halves, in the Russian order (where
+// Cyrillic comes before Latin), matches QCollator's own comparison name by name.
+TEST(ListImageFiles, ABigFolderSortsAsTheCollatorCompares) {
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  QLocale::setDefault(russian);
+  TempDir dir;
+  static constexpr const char* Parts[] = {"ёж", "Еж", "ель", "Zx", "art", "Дом", "_", "9", "ЯК", "b-"};
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < 9000; ++i) {
+    names.push_back(std::string(Parts[i % 10]) + Parts[(i / 10) % 10] + std::to_string(i) +
+                    (i % 3 == 0 ? ".SCR" : ".scr"));
+    dir.WriteText(names.back(), "");
+  }
+  QCollator collator(russian);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+    return collator.compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+  });
+  EXPECT_EQ(Names(ListImageFiles(dir.Path().string())), names);
+  QLocale::setDefault(QLocale::system());
+}
+
 TEST(ListImageFiles, AMissingOrUnnamedDirectoryGivesAnEmptyList) {
   EXPECT_TRUE(ListImageFiles("/nonexistent-kadris-dir/").empty());
   EXPECT_TRUE(ListImageFiles("").empty());
@@ -98,21 +120,35 @@ WindowFileState StateOf(std::vector<std::string> names, std::int32_t index) {
   return state;
 }
 
+// Without an entry at the current position the title still tells the list's count and
+// the picture shown: an image from outside the list, an empty or vanished folder.
 TEST(WindowTitle, ShowsPositionCountAndName) {
   std::vector<std::string> names(17, "X.SCR");
   names[2] = "PIC.SCR";
-  EXPECT_EQ(WindowTitle(StateOf(names, 2)), QStringLiteral("Кадрис : 3/17  PIC.SCR"));
-  EXPECT_EQ(WindowTitle(StateOf({}, 0)), std::nullopt);
-  EXPECT_EQ(WindowTitle(WindowFileState{}), std::nullopt);
+  const struct {
+    WindowFileState state;
+    std::string shown;
+    std::optional<QString> title;
+  } cases[] = {
+      {StateOf(names, 2), "", QStringLiteral("Кадрис : 3/17  PIC.SCR")},
+      {StateOf(names, NotInList), "/other/WIDE.HGR", QStringLiteral("Кадрис : 0/17  WIDE.HGR")},
+      {StateOf({}, 0), "/pictures/Дом.scr", QStringLiteral("Кадрис : 0/0  Дом.scr")},
+      {StateOf({}, 0), "", QStringLiteral("Кадрис : 0/0")},
+      {WindowFileState{}, "/pictures/PIC.SCR", std::nullopt},
+  };
+  for (auto c : cases) {
+    if (!c.shown.empty()) c.state.CurrentFileName = c.shown;
+    EXPECT_EQ(WindowTitle(c.state), c.title) << c.shown;
+  }
 }
 
-// With no entry at the current position (no list, an empty one, an index past its end)
-// a step changes nothing and reads nothing out of range.
-TEST(StepBy, WithoutACurrentEntryChangesNothing) {
+// With nothing to step to (no list, an empty one, an index past its end) a step changes
+// nothing and reads nothing out of range.
+TEST(StepBy, WithoutEntriesChangesNothing) {
   const struct {
     std::vector<std::string> names;
     std::int32_t index;
-  } cases[] = {{{}, 0}, {{"A.SCR", "B.SCR"}, 2}, {{"A.SCR"}, 7}, {{"A.SCR"}, -1}};
+  } cases[] = {{{}, 0}, {{}, NotInList}, {{"A.SCR", "B.SCR"}, 2}, {{"A.SCR"}, 7}};
   for (const auto& c : cases) {
     for (const int direction : {+1, -1}) {
       WindowFileState state = StateOf(c.names, c.index);
@@ -126,18 +162,83 @@ TEST(StepBy, WithoutACurrentEntryChangesNothing) {
   EXPECT_EQ(StepBy(absent, +1), StepOutcome::Nothing);
 }
 
-TEST(RefreshFileList, KeepsTheNameWhenTheIndexFallsPastTheShrunkList) {
+// From an image the list does not hold, Right starts at the first entry and Left at the last.
+TEST(StepBy, FromOutsideTheListStartsAtEitherEnd) {
   TempDir dir;
+  for (const char* name : {"A.SCR", "B.SCR", "C.SCR"}) dir.WriteText(name, "");
+  for (const auto& [direction, name] : {std::pair{+1, "A.SCR"}, std::pair{-1, "C.SCR"}}) {
+    WindowFileState state = StateOf({"A.SCR", "B.SCR", "C.SCR"}, NotInList);
+    state.CurrentDirectory = dir.Path().string() + "/";
+    EXPECT_EQ(StepBy(state, direction), StepOutcome::OpenFile);
+    EXPECT_EQ(state.CurrentFileName, state.CurrentDirectory + name);
+  }
+}
+
+// How a list just read meets the current image, by what led to the listing.
+TEST(PlaceCurrentInList, FindsTheImageOrKeepsAPositionInsideTheList) {
+  const struct {
+    std::vector<std::string> names;
+    std::int32_t index;
+    ListedAfter after;
+    std::int32_t placed;
+    const char* named;  // CurrentFileName's name afterwards
+  } cases[] = {
+      {{"A.SCR", "C.SCR"}, 0, ListedAfter::Refresh, 1, "C.SCR"},           // found by name
+      {{"A.SCR", "B.SCR", "D.SCR"}, 1, ListedAfter::Refresh, 1, "B.SCR"},  // gone: keeps position
+      {{"A.SCR"}, 2, ListedAfter::Refresh, 0, "A.SCR"},                    // shrunk: the last entry
+      {{"A.SCR", "B.SCR"}, 1, ListedAfter::Open, NotInList, "C.SCR"},      // opened from elsewhere
+      {{"A.SCR", "B.SCR"}, NotInList, ListedAfter::Refresh, NotInList, "C.SCR"},
+      {{}, 2, ListedAfter::Refresh, 2, "C.SCR"},  // vanished folder: nothing to name
+  };
+  for (const auto& c : cases) {
+    WindowFileState state = StateOf(c.names, c.index);
+    state.CurrentFileName = "/pictures/C.SCR";
+    PlaceCurrentInList(state, c.after);
+    EXPECT_EQ(state.CurrentIndex, c.placed) << ::testing::PrintToString(c.names);
+    EXPECT_EQ(state.CurrentFileName, std::string("/pictures/") + c.named);
+    EXPECT_EQ(state.FileCountText, std::to_string(c.names.size()));
+  }
+}
+
+// A step onto an entry that is no file goes back to the image shown; a gone file leaves
+// the list, a subdirectory stays in it.
+TEST(StepBackFromGone, LeavesOutGoneFilesAndReturnsToTheImageShown) {
+  const struct {
+    std::int32_t from, landed;
+    bool directory;
+    std::vector<std::string> names;  // afterwards
+    std::int32_t placed;
+  } cases[] = {
+      {0, 1, false, {"A.SCR", "C.SCR"}, 0},
+      {2, 1, false, {"A.SCR", "C.SCR"}, 1},
+      {0, 1, true, {"A.SCR", "B.SCR", "C.SCR"}, 0},
+      {NotInList, 0, false, {"B.SCR", "C.SCR"}, NotInList},
+  };
+  for (const auto& c : cases) {
+    WindowFileState state = StateOf({"A.SCR", "B.SCR", "C.SCR"}, c.landed);
+    (*state.FileList)[static_cast<std::size_t>(c.landed)].IsDirectory = c.directory;
+    state.CurrentFileName =
+        c.from == NotInList ? "/other/WIDE.HGR" : "/pictures/" + (*state.FileList)[c.from].Name;
+    const std::string shown = state.CurrentFileName;
+    StepBackFromGone(state, c.from);
+    EXPECT_EQ(Names(*state.FileList), c.names) << c.from << " to " << c.landed;
+    EXPECT_EQ(state.CurrentIndex, c.placed) << c.from << " to " << c.landed;
+    EXPECT_EQ(state.CurrentFileName, shown);
+    EXPECT_EQ(state.FileCountText, std::to_string(c.names.size()));
+  }
+}
+
+TEST(FolderNamed, GivesExistingDirectoriesWithOneTrailingSlash) {
+  TempDir dir;
+  const std::string root = dir.Path().string();
+  std::filesystem::create_directory(dir.Path() / "sub");
   dir.WriteText("A.SCR", "");
-  WindowFileState state = StateOf({"A.SCR", "B.SCR", "C.SCR"}, 2);
-  state.CurrentDirectory = dir.Path().string() + "/";
-  state.CurrentFileName = state.CurrentDirectory + "C.SCR";
-  RefreshFileList(state);
-  EXPECT_EQ(state.FileList->size(), 1u);
-  EXPECT_EQ(state.FileCountText, "1");
-  EXPECT_EQ(state.CurrentIndex, 2);
-  EXPECT_EQ(state.CurrentFileName, state.CurrentDirectory + "C.SCR");
-  EXPECT_EQ(WindowTitle(state), std::nullopt);
+  EXPECT_EQ(FolderNamed(root), root + "/");
+  EXPECT_EQ(FolderNamed(root + "/sub/."), root + "/sub/");
+  EXPECT_EQ(FolderNamed(root + "/sub/../sub/"), root + "/sub/");
+  EXPECT_EQ(FolderNamed(root + "/A.SCR"), std::nullopt);
+  EXPECT_EQ(FolderNamed(root + "/gone"), std::nullopt);
+  EXPECT_EQ(FolderNamed(""), std::nullopt);
 }
 
 struct LayoutCase {
@@ -145,9 +246,7 @@ struct LayoutCase {
   Bounds expected;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* out) {
-  *out << c.clientWidth << "x" << c.clientHeight;
-}
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.clientWidth << "x" << c.clientHeight; }
 
 class PictureBoxLayout : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -156,15 +255,13 @@ TEST_P(PictureBoxLayout, FollowsTheClientArea) {
   EXPECT_EQ(PictureBoxBounds(c.clientWidth, c.clientHeight), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PictureBoxLayout,
-                         ::testing::Values(LayoutCase{286, 273, {15, 48, 256, 211}},
-                                           LayoutCase{288, 272, {16, 48, 257, 210}},
-                                           LayoutCase{578, 500, {32, 62, 514, 410}},
-                                           LayoutCase{2, 20, {0, 33, 3, 0}}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.clientWidth) + "x" +
-                                  std::to_string(info.param.clientHeight);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PictureBoxLayout,
+    ::testing::Values(LayoutCase{286, 273, {15, 48, 256, 211}}, LayoutCase{288, 272, {16, 48, 257, 210}},
+                      LayoutCase{578, 500, {32, 62, 514, 410}}, LayoutCase{2, 20, {0, 33, 3, 0}}),
+    [](const auto& info) {
+      return std::to_string(info.param.clientWidth) + "x" + std::to_string(info.param.clientHeight);
+    });
 
 TEST(PictureSizeText, NamesWidthAndHeight) {
   EXPECT_EQ(PictureSizeText(256, 211), QStringLiteral("Экран: Ширина=256, Высота=211"));
@@ -174,9 +271,8 @@ TEST(Drops, AcceptTheWholeExtensionWhateverItsCase) {
   const struct {
     const char* name;
     bool accepted;
-  } cases[] = {{"/d/PIC.scr", true},   {"/d/PIC.TXT", false},  {"/d/PIC.SCS4", true},
-               {"/d/PIC.SCRX", false}, {"/d/PIC.HGR", true},   {"/d/PIC.HRG", true},
-               {"/d/PIC", false},      {"/d/x.scr/PIC", false}};
+  } cases[] = {{"/d/PIC.scr", true}, {"/d/PIC.TXT", false}, {"/d/PIC.SCS4", true}, {"/d/PIC.SCRX", false},
+               {"/d/PIC.HGR", true}, {"/d/PIC.HRG", true},  {"/d/PIC", false},     {"/d/x.scr/PIC", false}};
   for (const auto& c : cases) EXPECT_EQ(AcceptsDrop(c.name), c.accepted) << c.name;
 }
 

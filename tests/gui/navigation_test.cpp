@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "viewer_fixture.h"
+#include "waiting.h"
 
 namespace kadris::testing {
 namespace {
@@ -57,8 +58,7 @@ TEST_F(NavigationTest, KeysStepWhereverTheFocusIs) {
   MainWindow& w = BuildOnFirstOfThree();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  auto* button =
-      qobject_cast<QToolButton*>(w.Toolbar().widgetForAction(&w.CommandAction(Command::Previous)));
+  auto* button = qobject_cast<QToolButton*>(w.Toolbar().widgetForAction(&w.CommandAction(Command::Previous)));
   ASSERT_NE(button, nullptr);
   button->setFocus();
   const struct {
@@ -83,20 +83,24 @@ TEST_F(NavigationTest, KeysDoNothingBeforeAnythingIsListed) {
   EXPECT_FALSE(w.State().FileList.has_value());
 }
 
+// The step stays at once; the folder's listing, made off the window's thread without a
+// refresh timer, then brings the other changes.
 TEST_F(NavigationTest, AVanishedNextFileRefreshesAndStays) {
   MainWindow& w = BuildOnFirstOfThree();
   std::filesystem::remove(dir.Path() / "B.SCR");
+  WriteScr("D.SCR");
   w.ShowNext();
   EXPECT_EQ(Title(), "Кадрис : 1/2  A.SCR");
   EXPECT_EQ(w.State().CurrentFileName, Dir() + "A.SCR");
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 1/3  A.SCR"))) << Title().toStdString();
   w.ShowNext();
-  EXPECT_EQ(Title(), "Кадрис : 2/2  C.SCR");
+  EXPECT_EQ(Title(), "Кадрис : 2/3  C.SCR");
 }
 
 TEST_F(NavigationTest, ASubdirectoryEntryCannotBeSteppedOnto) {
   MainWindow& w = BuildOnFirstOfThree();
   std::filesystem::create_directory(dir.Path() / "GAMES.SCR");
-  w.RefreshStep();
+  ASSERT_TRUE(RefreshAndWait(w));
   EXPECT_EQ(Title(), "Кадрис : 2/4  A.SCR");
   w.ShowPrevious();
   EXPECT_EQ(Title(), "Кадрис : 2/4  A.SCR");
@@ -114,29 +118,47 @@ TEST_F(NavigationTest, StepsDrawTheNewPicture) {
   EXPECT_NE(w.Picture().Picture().pixel(0, 0), first);
 }
 
-// An emptied directory, or one that lost the current file and the entries up to it, leaves
-// no entry at the current position: steps, slides and refreshes change nothing.
-TEST_F(NavigationTest, NoEntryAtTheCurrentPositionStopsNothingAndBreaksNothing) {
-  MainWindow& w = BuildOnFirstOfThree();
+// The shown file and the one before it deleted: the position left past the list's end
+// moves to its last entry, and stepping goes on from there.
+TEST_F(NavigationTest, AnIndexPastTheShrunkListMovesToTheLastEntry) {
+  for (const char* name : {"A.SCR", "B.SCR", "C.SCR", "D.SCR"}) WriteScr(name);
+  MainWindow& w = Build();
+  w.AcceptDroppedFiles({Dir() + "D.SCR"});
+  for (const char* name : {"C.SCR", "D.SCR"}) std::filesystem::remove(dir.Path() / name);
+  ASSERT_TRUE(RefreshAndWait(w));
+  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
+  EXPECT_EQ(w.State().CurrentFileName, Dir() + "B.SCR");
+  w.ShowPrevious();
+  EXPECT_EQ(Title(), "Кадрис : 1/2  A.SCR");
   w.ShowNext();
+  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
+}
+
+// A folder that vanishes shows as an empty list, whichever way that is noticed; nothing
+// steps, nothing is reported, until another folder is opened.
+TEST_F(NavigationTest, AVanishedFolderShowsAnEmptyListUntilAFolderIsOpened) {
+  const std::filesystem::path shown = dir.Path() / "shown";
+  std::filesystem::create_directory(shown);
+  for (const char* name : {"shown/A.SCR", "shown/B.SCR", "X.SCR"}) WriteScr(name);
+  MainWindow& w = Build();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.AcceptDroppedFiles({Dir() + "shown/A.SCR"});
+  std::filesystem::remove_all(shown);
+  ::testing::internal::CaptureStderr();
   w.ShowNext();
-  for (const char* name : {"A.SCR", "B.SCR", "C.SCR"}) std::filesystem::remove(dir.Path() / name);
-  WriteScr("Z.SCR");
-  w.RefreshStep();
-  EXPECT_EQ(w.State().FileCountText, "1");
-  EXPECT_EQ(w.State().CurrentIndex, 2);
-  for (void (MainWindow::*handler)() : {&MainWindow::ShowNext, &MainWindow::ShowPrevious,
-                                        &MainWindow::SlideStep, &MainWindow::RefreshStep}) {
-    (w.*handler)();
-    EXPECT_EQ(Title(), "Кадрис : 3/3  C.SCR");
-    EXPECT_EQ(w.State().CurrentIndex, 2);
-  }
-  std::filesystem::remove(dir.Path() / "Z.SCR");
-  w.RefreshStep();
+  ASSERT_TRUE(RefreshAndWait(w));
   w.SlideStep();
-  w.ShowNext();
-  EXPECT_EQ(w.State().FileCountText, "0");
-  EXPECT_EQ(Title(), "Кадрис : 3/3  C.SCR");
+  w.ShowPrevious();
+  QTest::keyClick(&w, Qt::Key_Right);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(Title(), "Кадрис : 0/0  A.SCR");
+  EXPECT_FALSE(w.CommandAction(Command::Next).isEnabled());
+  EXPECT_FALSE(w.CommandAction(Command::Previous).isEnabled());
+  w.AcceptDroppedFiles({Dir() + "X.SCR"});
+  EXPECT_EQ(Title(), "Кадрис : 1/1  X.SCR");
+  EXPECT_TRUE(w.CommandAction(Command::Next).isEnabled());
+  EXPECT_TRUE(w.CommandAction(Command::Previous).isEnabled());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "opening.h"
 #include "startup_listing.h"
 #include "viewer_fixture.h"
+#include "waiting.h"
 
 namespace kadris::testing {
 namespace {
@@ -28,20 +29,51 @@ TEST_F(OpeningTest, DialogStartsAtTheRecentFileAndIsEmptiedAfterAnOpen) {
   EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
   EXPECT_EQ(w.State().CurrentDirectory, Dir());
   w.OpenFromDialog();
-  EXPECT_EQ(dialogInitialNames,
-            (std::vector<std::string>{Dir() + "A.SCR", Dir() + "A.SCR", std::string()}));
+  EXPECT_EQ(dialogInitialNames, (std::vector<std::string>{Dir() + "A.SCR", Dir() + "A.SCR", std::string()}));
 }
 
-// A name typed in another letter case is not found in the list: the position stays.
-TEST_F(OpeningTest, ANameInAnotherLetterCaseKeepsThePosition) {
+// A name the folder spells otherwise is an image the list does not hold: the title names
+// what was opened, and Right starts at the list's first entry.
+TEST_F(OpeningTest, ANameInAnotherLetterCaseIsNamedAsOpened) {
   WriteScr("A.SCR");
   WriteScr("B.SCR");
   MainWindow& w = Build();
   w.AcceptDroppedFiles({Dir() + "B.SCR"});
   dialogAnswers = {Dir() + "a.scr"};
   w.OpenFromDialog();
-  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
-  EXPECT_EQ(w.State().CurrentFileName, Dir() + "B.SCR");
+  EXPECT_EQ(Title(), "Кадрис : 0/2  a.scr");
+  EXPECT_EQ(w.State().CurrentFileName, Dir() + "a.scr");
+  w.ShowNext();
+  EXPECT_EQ(Title(), "Кадрис : 1/2  A.SCR");
+}
+
+// A dropped .HGR is opened but not listed: the title names it, refreshes keep it, and
+// stepping starts at either end of its folder's list, or comes back when that entry is gone.
+TEST_F(OpeningTest, AnImageTheListDoesNotHoldStepsFromTheListsEnds) {
+  for (const char* name : {"A.SCR", "B.SCR", "C.SCR", "WIDE.HGR"}) WriteScr(name);
+  WriteScr("OTHER.SCR");
+  const struct {
+    void (MainWindow::*step)();
+    const char* title;
+  } cases[] = {{&MainWindow::ShowNext, "Кадрис : 1/4  A.SCR"},
+               {&MainWindow::ShowPrevious, "Кадрис : 4/4  OTHER.SCR"}};
+  for (const auto& c : cases) {
+    MainWindow& w = Build();
+    w.AcceptDroppedFiles({Dir() + "OTHER.SCR"});
+    w.AcceptDroppedFiles({Dir() + "WIDE.HGR"});
+    EXPECT_EQ(Title(), "Кадрис : 0/4  WIDE.HGR");
+    ASSERT_TRUE(RefreshAndWait(w));
+    EXPECT_EQ(Title(), "Кадрис : 0/4  WIDE.HGR");
+    (w.*c.step)();
+    EXPECT_EQ(Title(), QString::fromUtf8(c.title));
+  }
+  MainWindow& w = Build();
+  w.AcceptDroppedFiles({Dir() + "WIDE.HGR"});
+  std::filesystem::remove(dir.Path() / "A.SCR");
+  w.ShowNext();
+  EXPECT_EQ(Title(), "Кадрис : 0/3  WIDE.HGR");
+  w.ShowNext();
+  EXPECT_EQ(Title(), "Кадрис : 1/3  B.SCR");
 }
 
 void Drop(MainWindow& w, const std::vector<std::string>& paths) {
@@ -93,12 +125,44 @@ TEST_F(OpeningTest, AFileThatCannotBeReadShowsBlackAndIsReportedOnce) {
   EXPECT_EQ(Title(), "Кадрис : 2/2  PIPE.SCR");
 }
 
-TEST_F(OpeningTest, CommandLineFileOpensInPlaceOfTheRecentFile) {
+// What the command line names, beside the start-up's own choice: an accepted file opens
+// in its place; any other existing file only keeps the recent file shut; a folder opens its
+// first picture, and one without pictures leaves the start-up as it was.
+TEST_F(OpeningTest, CommandLineFileOrFolderAtStartUp) {
   WriteScr("A.SCR");
   WriteScr("B.SCR");
-  WriteConfiguration({{"Запуск недавнего файла", "1"}, {"Недавний файл", Dir() + "A.SCR"}});
-  Build(1, Dir() + "B.SCR");
-  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
+  dir.WriteText("NOTE.TXT", "text");
+  std::filesystem::create_directories(dir.Path() / "pics" / "GAMES.SCR");
+  std::filesystem::create_directory(dir.Path() / "empty");
+  WriteScr("pics/Z.SCR");
+  WriteScr("pics/M.SCR");
+  const std::map<std::string, std::string> recentFile = {{"Запуск недавнего файла", "1"},
+                                                         {"Недавний файл", Dir() + "A.SCR"}};
+  const std::map<std::string, std::string> recentDirectory = {{"Файлы из недавней директории", "1"},
+                                                              {"Недавняя директория", Dir()}};
+  const struct {
+    std::map<std::string, std::string> keys;
+    std::string commandLine;
+    const char* title;
+    std::string directory;
+  } cases[] = {
+      {recentFile, "B.SCR", "Кадрис : 2/2  B.SCR", Dir()},
+      {recentFile, "NOTE.TXT", "Кадрис", Dir()},
+      {recentDirectory, "NOTE.TXT", "Кадрис : 1/2  A.SCR", Dir()},
+      {recentFile, "GONE.SCR", "Кадрис : 1/2  A.SCR", Dir()},
+      {recentFile, "pics", "Кадрис : 2/3  M.SCR", Dir() + "pics/"},
+      {recentDirectory, "pics/.", "Кадрис : 2/3  M.SCR", Dir() + "pics/"},
+      {recentFile, "empty", "Кадрис : 1/2  A.SCR", Dir()},
+  };
+  for (const auto& c : cases) {
+    WriteConfiguration(c.keys);
+    MainWindow& w = Build(1, Dir() + c.commandLine);
+    EXPECT_EQ(Title(), QString::fromUtf8(c.title)) << c.commandLine;
+    if (w.State().FileList) {
+      EXPECT_EQ(w.State().CurrentDirectory, c.directory) << c.commandLine;
+    }
+    EXPECT_EQ(w.Picture().Picture().pixel(0, 0) == qRgb(0, 0, 0), !w.State().FileList) << c.commandLine;
+  }
 }
 
 TEST_F(OpeningTest, RecentFileOpensAtStartUp) {
@@ -164,22 +228,22 @@ INSTANTIATE_TEST_SUITE_P(Settings, StartUpFromRecentDirectory,
                                            RecentDirectoryCase{"0", "1", "1", true, 0},
                                            RecentDirectoryCase{"1", "1", "0", true, 0}),
                          [](const auto& info) {
-                           return std::string(info.param.slideShow[0] == '1' ? "Slides"
-                                                                             : "NoSlides") +
+                           return std::string(info.param.slideShow[0] == '1' ? "Slides" : "NoSlides") +
                                   (info.param.random ? "Random" : "Fixed");
                          });
 
-TEST_F(OpeningTest, AMissingRecentDirectoryStartsWithNothing) {
+TEST_F(OpeningTest, AMissingRecentDirectoryStartsWithAnEmptyList) {
   WriteConfiguration({{"Файлы из недавней директории", "1"},
                       {"Недавняя директория", Dir() + "gone/"},
                       {"Показ слайдов", "1"}});
   MainWindow& w = Build();
-  EXPECT_EQ(Title(), "Кадрис");
+  EXPECT_EQ(Title(), "Кадрис : 0/0");
   EXPECT_TRUE(w.State().FileList->empty());
   w.SlideStep();
-  w.RefreshStep();
+  ASSERT_TRUE(RefreshAndWait(w));
   w.ShowNext();
-  EXPECT_EQ(Title(), "Кадрис");
+  EXPECT_EQ(Title(), "Кадрис : 0/0");
+  EXPECT_FALSE(w.CommandAction(Command::Next).isEnabled());
 }
 
 // The start-up's directory is read ahead on a second thread: the one the start-up will
@@ -204,8 +268,7 @@ TEST_F(OpeningTest, StartUpListingReadsAheadTheDirectoryTheStartUpLists) {
   dir.WriteText("NOTE.TXT", "");
   for (const auto& c : cases) {
     WriteConfiguration(c.keys);
-    const std::unique_ptr<StartUpListing> early =
-        StartUpListing::Begin(configuration, c.commandLine);
+    const std::unique_ptr<StartUpListing> early = StartUpListing::Begin(configuration, c.commandLine);
     ASSERT_EQ(early != nullptr, c.listed);
     if (!early) continue;
     EXPECT_EQ(early->Take(Dir() + "other/"), std::nullopt);
@@ -214,6 +277,10 @@ TEST_F(OpeningTest, StartUpListingReadsAheadTheDirectoryTheStartUpLists) {
     EXPECT_EQ(*listing, (std::vector<FileEntry>{{"A.SCR", false}}));
     EXPECT_EQ(early->Take(Dir()), std::nullopt);
   }
+  std::filesystem::create_directory(dir.Path() / "pics");
+  const std::unique_ptr<StartUpListing> folder = StartUpListing::Begin(configuration, Dir() + "pics/.");
+  ASSERT_NE(folder, nullptr);
+  EXPECT_TRUE(folder->Take(Dir() + "pics/").has_value());
 }
 
 }  // namespace

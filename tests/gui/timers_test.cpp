@@ -1,9 +1,11 @@
 // The slide show and the automatic refresh, with intervals short enough for a test.
 
 #include <QTest>
+#include <filesystem>
 #include <set>
 
 #include "viewer_fixture.h"
+#include "waiting.h"
 
 namespace kadris::testing {
 namespace {
@@ -33,15 +35,14 @@ TEST_F(TimersTest, StoppedWhenTheirSettingsAreOff) {
 // The show starts on the last file, so that its first slide is the first file.
 TEST_F(TimersTest, SlideShowRunsThroughTheListAndWraps) {
   for (const char* name : {"A.SCR", "B.SCR", "C.SCR"}) WriteScr(name);
-  WriteConfiguration({{"Файлы из недавней директории", "1"},
-                      {"Недавняя директория", Dir()},
-                      {"Показ слайдов", "1"}});
+  WriteConfiguration(
+      {{"Файлы из недавней директории", "1"}, {"Недавняя директория", Dir()}, {"Показ слайдов", "1"}});
   MainWindow& w = Build();
   EXPECT_EQ(Title(), "Кадрис : 3/3  C.SCR");
   w.SlideTimer().setInterval(10);
-  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 1/3  A.SCR"));
-  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 2/3  B.SCR"));
-  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 3/3  C.SCR"));
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 1/3  A.SCR"))) << Title().toStdString();
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 2/3  B.SCR"))) << Title().toStdString();
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 3/3  C.SCR"))) << Title().toStdString();
 }
 
 TEST_F(TimersTest, RandomSlidesReachEveryEntry) {
@@ -70,8 +71,33 @@ TEST_F(TimersTest, RefreshNoticesNewFilesAndKeepsThePicture) {
   const QImage picture = w.Picture().Picture();
   w.RefreshTimer().setInterval(10);
   WriteScr("B.SCR", 0x11);
-  QTRY_COMPARE(Title(), QStringLiteral("Кадрис : 1/2  A.SCR"));
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 1/2  A.SCR"))) << Title().toStdString();
   EXPECT_EQ(w.Picture().Picture(), picture);
+}
+
+// The show's folder vanishes: the title shows an empty list, the show waits without a
+// word, and goes on in the next folder opened.
+TEST_F(TimersTest, SlideShowWaitsWhileItsFolderIsGone) {
+  const std::filesystem::path shown = dir.Path() / "shown";
+  std::filesystem::create_directory(shown);
+  for (const char* name : {"shown/A.SCR", "shown/B.SCR", "X.SCR", "Y.SCR"}) WriteScr(name);
+  WriteConfiguration({{"Файлы из недавней директории", "1"},
+                      {"Недавняя директория", Dir() + "shown/"},
+                      {"Показ слайдов", "1"},
+                      {"Автообновление пути файлов", "1"}});
+  MainWindow& w = Build();
+  w.SlideTimer().setInterval(10);
+  w.RefreshTimer().setInterval(10);
+  std::filesystem::remove_all(shown);
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(Eventually([&] { return Title().startsWith(QStringLiteral("Кадрис : 0/0  ")); }))
+      << Title().toStdString();
+  const QString waiting = Title();
+  QTest::qWait(100);
+  EXPECT_EQ(Title(), waiting);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  w.AcceptDroppedFiles({Dir() + "X.SCR"});
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 2/2  Y.SCR"))) << Title().toStdString();
 }
 
 }  // namespace

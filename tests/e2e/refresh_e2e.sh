@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The viewer keeps answering while it refreshes a big folder that keeps changing: Right
+# shows the next file quickly however the refreshes fall, and the refreshes still land
+# (the count in the title grows). The folder holds long Cyrillic names sorted under
+# ru_RU.UTF-8, where one listing in one piece takes far longer than the bound here.
+# Usage: refresh_e2e.sh <path of the built kadris> [number of files]
+set -euo pipefail
+
+program=$1
+count=${2:-60000}
+if [[ -z ${KADRIS_E2E_INSIDE_X:-} ]]; then
+  export KADRIS_E2E_INSIDE_X=1
+  exec bash "$(dirname "$0")/with_xvfb.sh" 1024x768 bash "$0" "$@"
+fi
+
+# Every press must show its picture within this many milliseconds, xdotool's own round
+# trips included.
+bound_ms=200
+presses=20
+
+work=$(mktemp -d)
+viewer_pid=
+feeder_pid=
+cleanup() {
+  [[ -n $feeder_pid ]] && kill "$feeder_pid" 2>/dev/null || true
+  [[ -n $viewer_pid ]] && kill -KILL "$viewer_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+wait_for() {
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+mkdir -p "$work/bin" "$work/pictures"
+cp "$program" "$work/bin/kadris"
+pictures="$work/pictures"
+config="$work/bin/Кадрис.кфг"
+stems=("Картинка_из_старой_коллекции_Спектрума_" "ЗАСТАВКА ИГРЫ Подземелья и драконы "
+  "ёжик_в_тумане_перерисованный_вручную_" "Портрет художника в юности, вариант ")
+extensions=(.scr .SCR .atr .mg1 .Scr)
+(
+  cd "$pictures"
+  for ((i = 0; i < count; i++)); do
+    printf '%s%d_кадр%s\0' "${stems[i % 4]}" $(((i * 7919) % 1000003)) "${extensions[i % 5]}"
+  done | xargs -0 touch
+)
+printf '[Настройки]\r\nФайлы из недавней директории=1\r\nНедавняя директория=%s/\r\nАвтообновление пути файлов=1\r\nИнтервал автообновления пути файлов=1\r\n' \
+  "$pictures" | iconv -f UTF-8 -t CP1251 >"$config"
+
+locale=ru_RU.UTF-8
+locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8' || locale=C.UTF-8
+LC_ALL=$locale "$work/bin/kadris" 2>"$work/stderr" &
+viewer_pid=$!
+
+window=
+find_window() { window=$(xdotool search --onlyvisible --name '^Кадрис' 2>/dev/null | head -1); [[ -n $window ]]; }
+title() { xdotool getwindowname "$window" 2>/dev/null; }
+shown_name() {
+  local text
+  text=$(title)
+  echo "${text#*  }"
+}
+listed() { [[ $(title) == "Кадрис : 1/$count  "* ]]; }
+wait_for find_window || { cat "$work/stderr" >&2; fail "no window appeared"; }
+wait_for listed || fail "folder not listed: title '$(title)'"
+echo "ok: the folder of $count files is listed under $locale"
+
+# New files, named to sort after all others, keep the folder changing: every tick lists it.
+(
+  for ((i = 0; ; i++)); do
+    : >"$pictures/яя_новый_$i.scr"
+    sleep 0.3
+  done
+) &
+feeder_pid=$!
+
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true
+slowest=0
+first_count=$(title | sed 's/^Кадрис : [0-9]*\/\([0-9]*\) .*/\1/')
+for ((press = 0; press < presses; press++)); do
+  sleep "0.$((RANDOM % 3 + 1))"
+  before=$(shown_name)
+  start=$(date +%s%N)
+  xdotool key Right
+  until [[ $(shown_name) != "$before" ]]; do
+    (($(date +%s%N) - start < 5000000000)) || fail "Right did not step: title '$(title)'"
+  done
+  elapsed=$((($(date +%s%N) - start) / 1000000))
+  ((elapsed > slowest)) && slowest=$elapsed
+done
+last_count=$(title | sed 's/^Кадрис : [0-9]*\/\([0-9]*\) .*/\1/')
+((slowest <= bound_ms)) || fail "slowest Right took ${slowest} ms (bound ${bound_ms} ms)"
+echo "ok: $presses presses of Right during refreshes, the slowest shown in ${slowest} ms"
+((last_count > first_count)) || fail "no refresh landed: count $first_count, then $last_count"
+echo "ok: refreshes landed meanwhile (count $first_count, then $last_count)"
+
+kill "$feeder_pid"
+feeder_pid=
+kill -TERM "$viewer_pid"
+status=0
+wait "$viewer_pid" || status=$?
+viewer_pid=
+[[ $status == 0 ]] || fail "exit status $status after SIGTERM"
+echo "ok: SIGTERM closes the viewer"
