@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "layer_words.h"
+#include "screen_walk.h"
 
 namespace kadris {
 namespace {
@@ -34,7 +34,7 @@ constexpr std::array<std::optional<MultiblockLayout>, 5> LayoutOfHalfCode = {
 auto Bitmaps(const std::uint8_t* file) {
   return [file](int row, int line, int column) {
     const int p = ScreenBitmapOffset(row, line, column);
-    return PixelPair{file[Bitmap1 + p], file[Bitmap2 + p]};
+    return LayerBytes{file[Bitmap1 + p], file[Bitmap2 + p]};
   };
 }
 
@@ -46,7 +46,7 @@ void DrawBlocks(IndexedBitmap& target, const std::uint8_t* file) {
       target, 0, 31,
       [file](int row, int line, int column) {
         const int i = row * 32 * (8 / Height) + (line / Height) * 32 + column;
-        return AttributePair{file[Attributes1 + i], file[Attributes1 + area + i]};
+        return LayerBytes{file[Attributes1 + i], file[Attributes1 + area + i]};
       },
       Bitmaps(file));
 }
@@ -56,7 +56,7 @@ void DrawMixed(IndexedBitmap& target, const std::uint8_t* file) {
   const auto sides = [file](int firstSideColumn) {
     return [file, firstSideColumn](int row, int, int column) {
       const int i = row * 16 + column - firstSideColumn;
-      return AttributePair{file[Sides1 + i], file[Sides2 + i]};
+      return LayerBytes{file[Sides1 + i], file[Sides2 + i]};
     };
   };
   WalkTwoLayerBlocks<8>(target, 0, 7, sides(0), Bitmaps(file));
@@ -65,7 +65,7 @@ void DrawMixed(IndexedBitmap& target, const std::uint8_t* file) {
       target, 8, 23,
       [file](int row, int line, int column) {
         const int i = row * 128 + line * 16 + column - 8;
-        return AttributePair{file[Centre1 + i], file[Centre2 + i]};
+        return LayerBytes{file[Centre1 + i], file[Centre2 + i]};
       },
       Bitmaps(file));
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 
-#include "layer_words.h"
 #include "screen_walk.h"
 
 namespace kadris {
@@ -20,11 +19,10 @@ constexpr int Half = 2 * BitmapAreaSize;
 template <bool Linear, int LinesPerAttribute>
 void DrawOneLayer(Screen& screen, const std::uint8_t* file) {
   SetBorderColor(screen, Black);
-  WalkScreen(screen, screen.WorkBitmap, [file](DecoderScratch& s) {
+  WalkScreen(screen.WorkBitmap, [file](const DecoderScratch& s) {
     const int y = s.TopLine + s.LineInChar;
     const ColourWords& colours = SolidWords[file[AttributeLines + (y / LinesPerAttribute) * 32 + s.Column]];
-    const std::uint64_t eight = OneLayerPixels(colours, file[Linear ? y * 32 + s.Column : s.PixelOffset]);
-    std::memcpy(s.RowPtr + s.Column * 8, &eight, sizeof eight);
+    StorePixels(EightPixelTarget(s), EightPixels(colours, file[Linear ? y * 32 + s.Column : s.PixelOffset]));
   });
 }
 
@@ -45,11 +43,11 @@ void DrawMulticolourPair(Screen& screen, std::span<const std::uint8_t> buffer) {
       screen.WorkBitmap, 0, 31,
       [file](int row, int line, int column) {
         const int o = (row * 8 + line) * 32 + column;
-        return AttributePair{file[AttributeLines + o], file[Half + AttributeLines + o]};
+        return LayerBytes{file[AttributeLines + o], file[Half + AttributeLines + o]};
       },
       [file](int row, int line, int column) {
         const int o = (row * 8 + line) * 32 + column;
-        return PixelPair{file[o], file[Half + o]};
+        return LayerBytes{file[o], file[Half + o]};
       });
 }
 

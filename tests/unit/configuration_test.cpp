@@ -181,8 +181,8 @@ TEST_F(ConfigurationTest, StoredGeometryIsAppliedFromAHeightOfTwenty) {
 }
 
 std::string StoredOnClose(std::string_view file, std::string_view directory, int height) {
-  return "[Настройки]\nНедавний файл=" + std::string(file) + "\nНедавняя директория=" +
-         std::string(directory) + "\nВысота=" + std::to_string(height) +
+  return "[Настройки]\nНедавний файл=" + std::string(file) +
+         "\nНедавняя директория=" + std::string(directory) + "\nВысота=" + std::to_string(height) +
          "\nx=10\ny=20\nШирина=286\n";
 }
 
@@ -227,19 +227,18 @@ const std::string kUnchanged = StoredOnClose("/old/a.scr", "/old/", 271);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CloseTest,
-    ::testing::Values(
-        CloseCase{"StartupOptionsOff", 0, 0, 0, 0, "/new/b.scr", kUnchanged, false},
-        CloseCase{"RecentFileOn", 1, 0, 0, 0, "/new/b.scr",
-                  StoredOnClose("/new/b.scr", "/old/", 271), true},
-        CloseCase{"RecentDirectoryOn", 0, 1, 0, 0, "/new/b.scr",
-                  StoredOnClose("/old/a.scr", "/new/", 271), true},
-        CloseCase{"RecentFileUnchanged", 1, 0, 0, 0, "/old/a.scr", kUnchanged, false},
-        CloseCase{"GeometryStoresOuterHeightLess29", 0, 0, 1, 0, "/new/b.scr",
-                  StoredOnClose("/old/a.scr", "/old/", 471), true},
-        CloseCase{"FrozenGeometryIsKept", 0, 0, 1, 1, "/new/b.scr", kUnchanged, false},
-        CloseCase{"FrozenWithoutSaving", 0, 0, 0, 1, "/new/b.scr", kUnchanged, false},
-        CloseCase{"FileWithoutWindows1251Form", 1, 0, 0, 0, "/new/画.scr", kUnchanged, false},
-        CloseCase{"FileWithLineBreak", 1, 0, 0, 0, "/new/b\n[x].scr", kUnchanged, false}),
+    ::testing::Values(CloseCase{"StartupOptionsOff", 0, 0, 0, 0, "/new/b.scr", kUnchanged, false},
+                      CloseCase{"RecentFileOn", 1, 0, 0, 0, "/new/b.scr",
+                                StoredOnClose("/new/b.scr", "/old/", 271), true},
+                      CloseCase{"RecentDirectoryOn", 0, 1, 0, 0, "/new/b.scr",
+                                StoredOnClose("/old/a.scr", "/new/", 271), true},
+                      CloseCase{"RecentFileUnchanged", 1, 0, 0, 0, "/old/a.scr", kUnchanged, false},
+                      CloseCase{"GeometryStoresOuterHeightLess29", 0, 0, 1, 0, "/new/b.scr",
+                                StoredOnClose("/old/a.scr", "/old/", 471), true},
+                      CloseCase{"FrozenGeometryIsKept", 0, 0, 1, 1, "/new/b.scr", kUnchanged, false},
+                      CloseCase{"FrozenWithoutSaving", 0, 0, 0, 1, "/new/b.scr", kUnchanged, false},
+                      CloseCase{"FileWithoutWindows1251Form", 1, 0, 0, 0, "/new/画.scr", kUnchanged, false},
+                      CloseCase{"FileWithLineBreak", 1, 0, 0, 0, "/new/b\n[x].scr", kUnchanged, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigurationTest, RecentKeyMissingFromTheFileIsWrittenOnClose) {
@@ -351,10 +350,10 @@ TEST_F(ConfigurationTest, MalformedFileIsReadWithoutHarm) {
     std::string bytes;
     bool writable;
   };
-  for (const Case& c : {Case{"binary", junk, true},
-                        Case{"no section", Cp("Показ слайдов=1\nИнтервал слайдов=2"), true},
-                        Case{"huge line", std::string(5 << 20, '[') + "=1", true},
-                        Case{"too large", std::string(17 << 20, '\n'), false}}) {
+  for (const Case& c :
+       {Case{"binary", junk, true}, Case{"no section", Cp("Показ слайдов=1\nИнтервал слайдов=2"), true},
+        Case{"huge line", std::string(5 << 20, '[') + "=1", true},
+        Case{"too large", std::string(17 << 20, '\n'), false}}) {
     SCOPED_TRACE(c.name);
     WriteBytes(c.bytes);
     settings_ = ReadBaseline();
@@ -376,8 +375,10 @@ class EnvironmentVariable {
     ::setenv(name, value.c_str(), 1);
   }
   ~EnvironmentVariable() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
 
  private:
@@ -402,8 +403,8 @@ TEST(ClampTest, IntervalsAreKeptWithinTheirRanges) {
   struct Case {
     int stored, slide, refresh;
   };
-  for (const Case c : {Case{0, 1, 1}, Case{3, 3, 3}, Case{9, 4, 9}, Case{45, 4, 45}, Case{70, 4, 50},
-                       Case{-5, 4, 1}}) {
+  for (const Case c :
+       {Case{0, 1, 1}, Case{3, 3, 3}, Case{9, 4, 9}, Case{45, 4, 45}, Case{70, 4, 50}, Case{-5, 4, 1}}) {
     SCOPED_TRACE(c.stored);
     Settings settings;
     settings.SlideInterval = static_cast<std::uint8_t>(c.stored);

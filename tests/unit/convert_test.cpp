@@ -68,8 +68,8 @@ TEST(Convert, InfoLineGivesModeBorderAndSize) {
                    dir.Write("b.scr", std::vector<std::uint8_t>(6912, 0))};
   Capture out, errors;
   EXPECT_EQ(RunConvert(request, out.File(), errors.File()), 0);
-  EXPECT_EQ(out.Text(), request.Files[0] + ": mode 3, border 0,0,0, 256x192\n" +
-                            request.Files[1] + ": mode 0, border 0,0,0, 256x192\n");
+  EXPECT_EQ(out.Text(), request.Files[0] + ": mode 3, border 0,0,0, 256x192\n" + request.Files[1] +
+                            ": mode 0, border 0,0,0, 256x192\n");
 }
 
 TEST(Convert, ReportsEachBadFileAndConvertsTheRest) {

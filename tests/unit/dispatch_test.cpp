@@ -33,30 +33,27 @@ INSTANTIATE_TEST_SUITE_P(
 // Extensions that share the tested characters of a supported one, or fall out of a node.
 INSTANTIATE_TEST_SUITE_P(
     EdgeExtensions, ExtensionDispatchPaths,
-    ::testing::Values(DispatchCase{".scr", D::Scr}, DispatchCase{".Scr", D::Scr},
-                      DispatchCase{".MG3", D::Mgs}, DispatchCase{".MG5", D::Nothing},
-                      DispatchCase{".MG6", D::Nothing}, DispatchCase{".MG7", D::Nothing},
-                      DispatchCase{".MG0", D::Nothing}, DispatchCase{".MG9", D::Nothing},
-                      DispatchCase{".HGR", D::OtherHr}, DispatchCase{".MCA", D::MulticolourPair},
-                      DispatchCase{".MA", D::MulticolourMc}, DispatchCase{".MB", D::MulticolourMc},
-                      DispatchCase{".1", D::Tricolor}, DispatchCase{".7", D::Tricolor},
-                      DispatchCase{".9", D::Tricolor}, DispatchCase{".?", D::Tricolor},
-                      DispatchCase{".R", D::Tricolor}, DispatchCase{".A", D::Attribute},
-                      DispatchCase{".ABC", D::Attribute}, DispatchCase{".G", D::Gigascreen},
-                      DispatchCase{".SCZ", D::Scr}, DispatchCase{".SCT", D::SixteenColor},
-                      DispatchCase{".SCA", D::Nothing}, DispatchCase{".SCE", D::Nothing},
-                      DispatchCase{".BMP", D::Nothing}, DispatchCase{".TXT", D::Nothing},
-                      DispatchCase{".JPG", D::Nothing}, DispatchCase{".O", D::Nothing},
-                      DispatchCase{"", D::Nothing}, DispatchCase{".", D::Nothing},
-                      DispatchCase{".S", D::Nothing}, DispatchCase{".M", D::Nothing},
-                      DispatchCase{".I", D::Nothing}, DispatchCase{".B", D::Nothing},
-                      DispatchCase{".HR", D::Nothing}, DispatchCase{".BPP", D::Nothing},
-                      // Cyrillic letters: Windows-1251 bytes from 0xC0 give no slot.
-                      DispatchCase{".СКР", D::Nothing}, DispatchCase{".скр", D::Nothing},
-                      // No Windows-1251 form at all.
-                      DispatchCase{".画", D::Nothing},
-                      // Not valid UTF-8.
-                      DispatchCase{".S\xff", D::Nothing}));
+    ::testing::Values(
+        DispatchCase{".scr", D::Scr}, DispatchCase{".Scr", D::Scr}, DispatchCase{".MG3", D::Mgs},
+        DispatchCase{".MG5", D::Nothing}, DispatchCase{".MG6", D::Nothing}, DispatchCase{".MG7", D::Nothing},
+        DispatchCase{".MG0", D::Nothing}, DispatchCase{".MG9", D::Nothing}, DispatchCase{".HGR", D::OtherHr},
+        DispatchCase{".MCA", D::MulticolourPair}, DispatchCase{".MA", D::MulticolourMc},
+        DispatchCase{".MB", D::MulticolourMc}, DispatchCase{".1", D::Tricolor},
+        DispatchCase{".7", D::Tricolor}, DispatchCase{".9", D::Tricolor}, DispatchCase{".?", D::Tricolor},
+        DispatchCase{".R", D::Tricolor}, DispatchCase{".A", D::Attribute}, DispatchCase{".ABC", D::Attribute},
+        DispatchCase{".G", D::Gigascreen}, DispatchCase{".SCZ", D::Scr},
+        DispatchCase{".SCT", D::SixteenColor}, DispatchCase{".SCA", D::Nothing},
+        DispatchCase{".SCE", D::Nothing}, DispatchCase{".BMP", D::Nothing}, DispatchCase{".TXT", D::Nothing},
+        DispatchCase{".JPG", D::Nothing}, DispatchCase{".O", D::Nothing}, DispatchCase{"", D::Nothing},
+        DispatchCase{".", D::Nothing}, DispatchCase{".S", D::Nothing}, DispatchCase{".M", D::Nothing},
+        DispatchCase{".I", D::Nothing}, DispatchCase{".B", D::Nothing}, DispatchCase{".HR", D::Nothing},
+        DispatchCase{".BPP", D::Nothing},
+        // Cyrillic letters: Windows-1251 bytes from 0xC0 give no slot.
+        DispatchCase{".СКР", D::Nothing}, DispatchCase{".скр", D::Nothing},
+        // No Windows-1251 form at all.
+        DispatchCase{".画", D::Nothing},
+        // Not valid UTF-8.
+        DispatchCase{".S\xff", D::Nothing}));
 
 TEST(ExtensionOf, TakesTheLastDotOfTheWholeName) {
   EXPECT_EQ(ExtensionOf("/pics/a.b/PIC.SCR"), ".SCR");

@@ -34,18 +34,18 @@ TEST_P(IniLookupTest, FindsTheValueAsTheProfileFunctionsWould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniLookupTest,
-    ::testing::Values(
-        LookupCase{"Plain", "[S]\nk=v\n", "S", "k", "v"},
-        LookupCase{"AsciiCaseBlanksAndCrlf", "[s]\r\n  K = v w \r\n", "S", "k", "v w "},
-        LookupCase{"CyrillicCase", Cp("[настройки]\nВЫСОТА=5\n"), Cp("Настройки"), Cp("Высота"), "5"},
-        LookupCase{"LettersOutsideTheMainRun", Cp("[Ёж]\nЇї=1\n"), Cp("ёЖ"), Cp("їЇ"), "1"},
-        LookupCase{"BeforeAnySection", "k=v\n[S]\n", "S", "k", std::nullopt},
-        LookupCase{"InAnotherSection", "[T]\nk=v\n[S]\nj=1\n", "S", "k", std::nullopt},
-        LookupCase{"FirstSectionAndKeyWin", "[S]\nk=1\nk=2\n[S]\nk=3\n", "S", "k", "1"},
-        LookupCase{"CommentIsNoKey", "[S]\n;k=1\nk\n", "S", "k", std::nullopt},
-        LookupCase{"EqualsInValue", "[S]\nk=a=b", "S", "k", "a=b"},
-        LookupCase{"TextAfterHeader", "[ S ] note\nk=v", "S", "k", "v"},
-        LookupCase{"UnclosedHeader", "[S\nk=v", "S", "k", std::nullopt}),
+    ::testing::Values(LookupCase{"Plain", "[S]\nk=v\n", "S", "k", "v"},
+                      LookupCase{"AsciiCaseBlanksAndCrlf", "[s]\r\n  K = v w \r\n", "S", "k", "v w "},
+                      LookupCase{"CyrillicCase", Cp("[настройки]\nВЫСОТА=5\n"), Cp("Настройки"), Cp("Высота"),
+                                 "5"},
+                      LookupCase{"LettersOutsideTheMainRun", Cp("[Ёж]\nЇї=1\n"), Cp("ёЖ"), Cp("їЇ"), "1"},
+                      LookupCase{"BeforeAnySection", "k=v\n[S]\n", "S", "k", std::nullopt},
+                      LookupCase{"InAnotherSection", "[T]\nk=v\n[S]\nj=1\n", "S", "k", std::nullopt},
+                      LookupCase{"FirstSectionAndKeyWin", "[S]\nk=1\nk=2\n[S]\nk=3\n", "S", "k", "1"},
+                      LookupCase{"CommentIsNoKey", "[S]\n;k=1\nk\n", "S", "k", std::nullopt},
+                      LookupCase{"EqualsInValue", "[S]\nk=a=b", "S", "k", "a=b"},
+                      LookupCase{"TextAfterHeader", "[ S ] note\nk=v", "S", "k", "v"},
+                      LookupCase{"UnclosedHeader", "[S\nk=v", "S", "k", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SetCase {
@@ -66,16 +66,15 @@ TEST_P(IniSetTest, ChangesOnlyTheOneKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniSetTest,
-    ::testing::Values(
-        SetCase{"ReplacesInPlace", "; c\r\n[S]\r\nk = old\r\nz=1", "k", "new",
-                "; c\r\n[S]\r\nk = new\r\nz=1"},
-        SetCase{"KeepsTheFileSpelling", "[s]\nK=1\n", "k", "2", "[s]\nK=2\n"},
-        SetCase{"AppendsBeforeBlankAndNextSection", "[S]\nk=1\n\n[T]\nm=2\n", "n", "3",
-                "[S]\nk=1\nn=3\n\n[T]\nm=2\n"},
-        SetCase{"EmptySectionWithoutLineEnd", "[S]", "k", "1", "[S]\nk=1\n"},
-        SetCase{"NewSectionAfterBlankLineInCrlf", "[T]\r\nm=2", "k", "1",
-                "[T]\r\nm=2\r\n\r\n[S]\r\nk=1\r\n"},
-        SetCase{"EmptyText", "", "k", "", "[S]\nk=\n"}),
+    ::testing::Values(SetCase{"ReplacesInPlace", "; c\r\n[S]\r\nk = old\r\nz=1", "k", "new",
+                              "; c\r\n[S]\r\nk = new\r\nz=1"},
+                      SetCase{"KeepsTheFileSpelling", "[s]\nK=1\n", "k", "2", "[s]\nK=2\n"},
+                      SetCase{"AppendsBeforeBlankAndNextSection", "[S]\nk=1\n\n[T]\nm=2\n", "n", "3",
+                              "[S]\nk=1\nn=3\n\n[T]\nm=2\n"},
+                      SetCase{"EmptySectionWithoutLineEnd", "[S]", "k", "1", "[S]\nk=1\n"},
+                      SetCase{"NewSectionAfterBlankLineInCrlf", "[T]\r\nm=2", "k", "1",
+                              "[T]\r\nm=2\r\n\r\n[S]\r\nk=1\r\n"},
+                      SetCase{"EmptyText", "", "k", "", "[S]\nk=\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniProfileTest, RefusesAValueThatWouldBreakTheLine) {
@@ -90,9 +89,8 @@ TEST(IniProfileTest, RefusesAValueThatWouldBreakTheLine) {
 TEST(IniProfileTest, AnyBytesComeBackUnchanged) {
   std::string junk;
   for (int i = 0; i < 70000; ++i) junk += static_cast<char>((i * 7919 + i / 13) & 0xFF);
-  const std::string texts[] = {
-      junk, std::string(5 << 20, 'x') + "=1", "\r\r\n\n[S]\r", "[S]\nk=v\r\n\r\nno end",
-      std::string("[S]\0\nk=\0v\n", 10)};
+  const std::string texts[] = {junk, std::string(5 << 20, 'x') + "=1", "\r\r\n\n[S]\r",
+                               "[S]\nk=v\r\n\r\nno end", std::string("[S]\0\nk=\0v\n", 10)};
   for (const std::string& text : texts) {
     const IniProfile profile(text);
     EXPECT_EQ(profile.Text(), text);
