@@ -113,4 +113,48 @@ inline constexpr int LargestCapacity =
                      [](const ImageFormat& a, const ImageFormat& b) { return a.Capacity < b.Capacity; })
         ->Capacity;
 
+namespace detail {
+
+constexpr bool FirstRowOfPattern(std::size_t i) {
+  if (ImageFormats[i].ListPattern.empty()) return false;
+  for (std::size_t j = 0; j < i; ++j)
+    if (ImageFormats[j].ListPattern == ImageFormats[i].ListPattern) return false;
+  return true;
+}
+
+constexpr std::size_t FolderMaskLength() {
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < ImageFormats.size(); ++i)
+    if (FirstRowOfPattern(i)) length += ImageFormats[i].ListPattern.size() + 1;
+  return length;
+}
+
+constexpr std::size_t DroppedCount() {
+  return static_cast<std::size_t>(std::count_if(ImageFormats.begin(), ImageFormats.end(),
+                                                [](const ImageFormat& f) { return f.Dropped; }));
+}
+
+}  // namespace detail
+
+// The folder list's patterns, each once and followed by ';', as one NUL-ended text.
+inline constexpr std::array<char, detail::FolderMaskLength() + 1> FolderMask = [] {
+  std::array<char, detail::FolderMaskLength() + 1> text{};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < ImageFormats.size(); ++i)
+    if (detail::FirstRowOfPattern(i)) {
+      for (const char c : ImageFormats[i].ListPattern) text[at++] = c;
+      text[at++] = ';';
+    }
+  return text;
+}();
+
+// The upper-cased extensions a dropped file may have.
+inline constexpr std::array<std::string_view, detail::DroppedCount()> DroppedExtensions = [] {
+  std::array<std::string_view, detail::DroppedCount()> extensions{};
+  std::size_t at = 0;
+  for (const ImageFormat& format : ImageFormats)
+    if (format.Dropped) extensions[at++] = format.Extension;
+  return extensions;
+}();
+
 }  // namespace kadris

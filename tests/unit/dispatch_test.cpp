@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <string>
+
 #include "extension_dispatch.h"
+#include "formats.h"
 
 namespace kadris {
 namespace {
@@ -54,6 +61,48 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{".画", D::Nothing},
         // Not valid UTF-8.
         DispatchCase{".S\xff", D::Nothing}));
+
+// The table of formats and the dispatch agree: every row's extension, in either case,
+// reaches the row's decoder, and the decoder looked up by id is the row's.
+TEST(ImageFormats, EveryRowReachesItsDecoderThroughTheDispatch) {
+  for (const ImageFormat& format : ImageFormats) {
+    EXPECT_EQ(ExtensionDispatch(format.Extension), format.Decoder) << format.Extension;
+    std::string lower(format.Extension);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(DecoderForExtension(lower), format.Decoder) << lower;
+    const ImageFormat* first = FormatOfDecoder(format.Decoder);
+    ASSERT_NE(first, nullptr) << format.Extension;
+    EXPECT_EQ(first->Decode, format.Decode) << format.Extension;
+    EXPECT_EQ(first->Capacity, format.Capacity) << format.Extension;
+  }
+  EXPECT_EQ(FormatOfDecoder(DecoderId::Nothing), nullptr);
+}
+
+// The README's table of what the viewer shows names exactly the extensions the folder
+// list shows: its rows start with "| ." and list them comma separated in the first column.
+TEST(ImageFormats, TheReadmeNamesExactlyTheListedExtensions) {
+  std::ifstream readme(KADRIS_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(readme) << "README.md not found";
+  std::multiset<std::string> named;
+  for (std::string line; std::getline(readme, line);) {
+    if (!line.starts_with("| .")) continue;
+    const std::string column = line.substr(2, line.find('|', 2) - 2);
+    std::size_t at = 0;
+    while (at < column.size()) {
+      const std::size_t comma = std::min(column.find(',', at), column.size());
+      std::string extension = column.substr(at, comma - at);
+      extension.erase(0, extension.find_first_not_of(' '));
+      extension.erase(extension.find_last_not_of(' ') + 1);
+      named.insert(extension);
+      at = comma + 1;
+    }
+  }
+  std::multiset<std::string> listed;
+  for (const ImageFormat& format : ImageFormats)
+    if (!format.ListPattern.empty()) listed.insert(std::string(format.Extension));
+  EXPECT_EQ(named, listed);
+}
 
 TEST(ExtensionOf, TakesTheLastDotOfTheWholeName) {
   EXPECT_EQ(ExtensionOf("/pics/a.b/PIC.SCR"), ".SCR");

@@ -2,14 +2,12 @@
 
 #include <vector>
 
+#include "decoded_picture.h"
 #include "hires_gigascreen.h"
 #include "noise_bytes.h"
-#include "opened_file.h"
 
 namespace kadris {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 constexpr int Frame2 = HiResFrameSize;
 
@@ -27,7 +25,7 @@ TEST(HiResMixTable, HoldsTheStatedRowsWithRedAndBlueExchanged) {
   EXPECT_EQ(HiResMixColor(160), (Rgb{254, 254, 0}));
 }
 
-class HiResGigascreenFiles : public testing::OpenedFile {
+class HiResGigascreenFiles : public DecodedPicture {
  protected:
   Rgb Entry(int i) const { return screen.HiResColorBitmap.Palette()[i]; }
 };

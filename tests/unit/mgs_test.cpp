@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "decoded_picture.h"
 #include "mgs.h"
 #include "noise_bytes.h"
-#include "opened_file.h"
 #include "screen_walk.h"
 
 namespace kadris {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-using MgsFiles = testing::OpenedFile;
+class MgsFiles : public DecodedPicture {};
 
 TEST_F(MgsFiles, TakesColoursOfTheLineOrOfTheRowsTopLineByMode) {
   struct Case {

@@ -2,14 +2,11 @@
 
 #include <vector>
 
-#include "open_image.h"
+#include "decoded_picture.h"
 #include "scr.h"
-#include "temp_dir.h"
 
 namespace kadris {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 Bytes StandardScreen(std::uint8_t pixels, std::uint8_t attribute) {
   Bytes file(6912, pixels);
@@ -37,15 +34,9 @@ TEST(ScrSizeRule, PicksTheVariantOfEachLayoutSize) {
   EXPECT_EQ(ScrVariantOfSize(65536), std::nullopt);
 }
 
-class ScrFiles : public ::testing::Test {
+class ScrFiles : public DecodedPicture {
  protected:
-  OpenOutcome Open(const Bytes& bytes, const char* name = "pic.scr") {
-    return OpenImageFile(screen, dir.Write(name, bytes));
-  }
-  std::uint8_t Work(int x, int y) const { return screen.WorkBitmap.IndexAt(x, y); }
-
-  testing::TempDir dir;
-  Screen screen;
+  OpenOutcome Open(const Bytes& bytes) { return DecodedPicture::Open(bytes, "pic.scr"); }
 };
 
 TEST_F(ScrFiles, StandardScreenIgnoresFlashAndAppliesBright) {

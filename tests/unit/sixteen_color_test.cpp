@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "opened_file.h"
+#include "decoded_picture.h"
 #include "sixteen_color.h"
 
 namespace kadris {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 TEST(SixteenColorPalette, MixesTheHalfColoursOfBothPalettes) {
   struct Case {
@@ -28,7 +26,7 @@ TEST(SixteenColorPalette, MixesTheHalfColoursOfBothPalettes) {
   EXPECT_EQ(HalfColorTable[0x20], (Rgb{72, 0, 0}));
 }
 
-class SixteenColorFiles : public testing::OpenedFile {
+class SixteenColorFiles : public DecodedPicture {
  protected:
   std::uint8_t Pixel(int x, int y) const { return screen.SixteenColorBitmap.IndexAt(x, y); }
 };
