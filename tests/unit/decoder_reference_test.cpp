@@ -280,6 +280,7 @@ struct Format {
   const char* extension;
   Expected (*reference)(const File&);
   std::vector<std::size_t> sizes;  // besides 0, 1 and a few random ones
+  int layoutCode = -1;             // header byte 4 of the multi-block files, set when 0 or more
 };
 
 const std::vector<Format>& Formats() {
@@ -292,8 +293,10 @@ const std::vector<Format>& Formats() {
       {".mcx", MulticolourPair, {24576, 20000, 25000}},
       {".img", Gigascreen, {13824, 13825, 10000}},
       {".gsc", Gigascreen, {13824, 7000}},
-      {".mg1", Multiblock, {19456, 18688, 15616, 14080, 4, 5, 300, 20000}},
-      {".mg8", Multiblock, {19456, 14080, 10000}},
+      {".mg1", Multiblock, {19456, 19455, 4, 5, 300, 20000}, 0},
+      {".mg2", Multiblock, {18688, 18687, 12000, 20000}, 3},
+      {".mg4", Multiblock, {15616, 15615, 9000}, 4},
+      {".mg8", Multiblock, {14080, 14079, 10000}, 9},
       {".mgs", Mgs, {36871, 36872, 30000, 40000}},
       {".3", Tricolor, {18432, 12000, 20000}},
       {".rgb", Tricolor, {18432}},
@@ -349,6 +352,7 @@ TEST_F(DecoderReference, EveryFormatOnRandomFilesOfEverySize) {
       for (int round = 0; round < 2; ++round) {
         Bytes bytes(size);
         for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
+        if (format.layoutCode >= 0 && size > 4) bytes[4] = static_cast<std::uint8_t>(format.layoutCode);
         Check(format, bytes, std::string(format.extension) + " of " + std::to_string(size) + " bytes");
       }
   }

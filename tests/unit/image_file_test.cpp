@@ -47,7 +47,10 @@ TEST(OpenImage, UnreadableFilesGiveABlackPictureAndAReason) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string directory = dir / "folder.scr";
   ASSERT_EQ(::mkdir(directory.c_str(), 0700), 0);
-  for (const std::string& name : {fifo, directory, dir / "missing.scr", std::string("/dev/zero.scr")}) {
+  // A device behind a name like a picture's: reading it would never end.
+  const std::string device = dir / "device.scr";
+  ASSERT_EQ(::symlink("/dev/zero", device.c_str()), 0);
+  for (const std::string& name : {fifo, directory, device, dir / "missing.scr"}) {
     Screen screen;
     screen.WorkBitmap.Fill(9);
     screen.DisplayMode = ShowGrbBitmap;
@@ -58,6 +61,18 @@ TEST(OpenImage, UnreadableFilesGiveABlackPictureAndAReason) {
     EXPECT_EQ(screen.Border, Black);
     EXPECT_EQ(screen.WorkBitmap.IndexAt(0, 0), 0);
   }
+}
+
+// A link to a picture is the picture.
+TEST(OpenImage, ReadsAPictureThroughALink) {
+  testing::TempDir dir;
+  const std::string file = dir.Write("white.scr", std::vector<std::uint8_t>(6144, 0xFF));
+  const std::string link = dir / "link.scr";
+  ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
+  Screen screen;
+  const OpenOutcome outcome = OpenImageFile(screen, link);
+  EXPECT_FALSE(outcome.Failure);
+  EXPECT_EQ(screen.WorkBitmap.IndexAt(255, 191), SolidEntry(ColorIndexOf(7, 0)));
 }
 
 TEST(OpenImage, AnUnknownExtensionClearsThePictureAndShowsModeZero) {
