@@ -16,7 +16,7 @@ namespace {
 // The most a decoder may cost, in copies of the bitmap it writes.
 constexpr double Target = 10;
 // Calls timed together, so that the clock's own cost stays small beside them.
-constexpr int Batch = 16;
+constexpr int Batch = 128;
 
 double ThreadCpuNanoseconds() {
   timespec t{};
@@ -104,7 +104,7 @@ bool RegisterDecodeBenchmark(const std::string& name, std::vector<std::uint8_t> 
   auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(file));
   benchmark::RegisterBenchmark(name.c_str(), [bytes, draw, outputBytes](benchmark::State& state) {
     DecodeBesideMemcpy(state, *bytes, draw, outputBytes);
-  })->MeasureProcessCPUTime();
+  });
   return true;
 }
 

@@ -6,22 +6,27 @@ namespace kadris {
 void DrawMgs(Screen& screen, std::span<const std::uint8_t> buffer) {
   SetBorderColor(screen, MgsBorderColor(buffer[MgsBorder1Offset], buffer[MgsBorder2Offset]));
   const std::array<std::uint8_t, 3> ownLineColours = MgsAttributeModeTable[MgsModeRow(buffer[MgsModeOffset])];
-  const std::uint8_t* const file = buffer.data();
-  WalkScreen(screen.WorkBitmap, [&](const DecoderScratch& s) {
+  for (int y = 0; y < ScreenHeight; ++y) {
     // Bitmaps run 32 bytes a pixel line from the top, colour pairs (ink, paper) 64 bytes a
     // line; a row without colours of its own takes its top line's.
-    const int y = s.TopLine + s.LineInChar;
-    const int colourLine = s.TopLine + ownLineColours[s.TopLine / 64] * s.LineInChar;
-    const std::uint8_t* const colours1 = file + MgsColours1Offset + colourLine * 64 + 2 * s.Column;
-    const std::uint8_t* const colours2 = file + MgsColours2Offset + colourLine * 64 + 2 * s.Column;
-    // The second layer's ColorIndex counts 15 to the entry; a byte above 14 wraps.
-    const ColourWords layer1 = ColourWordsOf(colours1[0], colours1[1]);
-    const ColourWords layer2 = ColourWordsOf(static_cast<std::uint8_t>(15 * colours2[0]),
-                                             static_cast<std::uint8_t>(15 * colours2[1]));
-    StorePixels(EightPixelTarget(s),
-                AddPixels(EightPixels(layer1, file[MgsBitmap1Offset + y * 32 + s.Column]),
-                          EightPixels(layer2, file[MgsBitmap2Offset + y * 32 + s.Column])));
-  });
+    const int colourLine = ownLineColours[y / 64] ? y : y / 8 * 8;
+    const std::uint8_t* const bits1 = buffer.data() + MgsBitmap1Offset + y * 32;
+    const std::uint8_t* const bits2 = buffer.data() + MgsBitmap2Offset + y * 32;
+    const std::uint8_t* const colours1 = buffer.data() + MgsColours1Offset + colourLine * 64;
+    const std::uint8_t* const colours2 = buffer.data() + MgsColours2Offset + colourLine * 64;
+    std::uint8_t* const target = screen.WorkBitmap.ScanLine(y);
+    for (int column = 0; column < 32; column += 16) {
+      SixteenGroups groups;
+      groups.PixelBytes1 = LoadLanes(bits1 + column);
+      groups.PixelBytes2 = LoadLanes(bits2 + column);
+      SplitPairs(colours1 + 2 * column, groups.Inks1, groups.Papers1);
+      SplitPairs(colours2 + 2 * column, groups.Inks2, groups.Papers2);
+      // The second layer's ColorIndex counts 15 to the entry; a byte above 14 wraps.
+      groups.Inks2 *= 15;
+      groups.Papers2 *= 15;
+      PlotSixteenGroups(target + 8 * column, groups);
+    }
+  }
 }
 
 }  // namespace kadris

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <vector>
@@ -61,6 +62,34 @@ TEST(PixelWords, PlotWhatTheRulePlots) {
       ASSERT_EQ(Stored(EightPixels(ColourWordsOf(in.Ink1, in.Paper1), in.PixelByte1)), Plotted(oneLayer))
           << b1;
     }
+}
+
+// Sixteen groups at once plot what the rule plots for each group.
+TEST(PixelLanes, PlotWhatTheRulePlotsForEveryGroup) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 4096; ++round) {
+    std::array<std::array<std::uint8_t, 16>, 6> bytes{};
+    for (auto& lane : bytes)
+      for (std::uint8_t& b : lane) b = static_cast<std::uint8_t>(random());
+    std::array<std::uint8_t, 32> pairs{};
+    for (int j = 0; j < 16; ++j) {
+      pairs[2 * j] = bytes[2][j];
+      pairs[2 * j + 1] = bytes[4][j];
+    }
+    SixteenGroups in;
+    in.PixelBytes1 = LoadLanes(bytes[0].data());
+    in.PixelBytes2 = LoadLanes(bytes[1].data());
+    SplitPairs(pairs.data(), in.Inks1, in.Papers1);
+    in.Inks2 = LoadLanes(bytes[3].data());
+    in.Papers2 = LoadLanes(bytes[5].data());
+    std::array<std::uint8_t, 128> plotted{};
+    PlotSixteenGroups(plotted.data(), in);
+    for (int j = 0; j < 16; ++j) {
+      const Eight expected =
+          Plotted({bytes[0][j], bytes[1][j], bytes[2][j], bytes[3][j], bytes[4][j], bytes[5][j]});
+      ASSERT_TRUE(std::equal(expected.begin(), expected.end(), plotted.begin() + 8 * j)) << "group " << j;
+    }
+  }
 }
 
 // The attribute tables hold the colours the attribute byte names: ColorIndex n = 0 for
