@@ -78,12 +78,10 @@ constexpr std::uint64_t EightPixels(const ColourWords& layer, std::uint8_t b) {
   return layer.Paper ^ (layer.InkXorPaper & detail::PixelMasks[b]);
 }
 
-// Two layers' pixel words added pixel by pixel, each modulo 256: no pixel carries into the
-// next.
-constexpr std::uint64_t AddPixels(std::uint64_t layer1, std::uint64_t layer2) {
-  constexpr std::uint64_t high = 0x8080808080808080ull;
-  return ((layer1 & ~high) + (layer2 & ~high)) ^ ((layer1 ^ layer2) & high);
-}
+// Two layers' pixel words added pixel by pixel. Attribute colours never carry from one
+// pixel into the next: the largest sum is 14 + 15 * 14.
+constexpr std::uint64_t AddLayers(std::uint64_t layer1, std::uint64_t layer2) { return layer1 + layer2; }
+static_assert(14 + 15 * 14 < 256);
 
 inline void StorePixels(std::uint8_t* target, std::uint64_t pixels) {
   std::memcpy(target, &pixels, sizeof pixels);

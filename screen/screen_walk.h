@@ -68,7 +68,7 @@ void WalkTwoLayerBlocks(IndexedBitmap& target, int firstColumn, int lastColumn, 
         for (int line = top; line < top + BlockHeight; ++line) {
           const LayerBytes b = pixels(row, line, column);
           StorePixels(cell + line * stride,
-                      AddPixels(EightPixels(layer1, b.Layer1), EightPixels(layer2, b.Layer2)));
+                      AddLayers(EightPixels(layer1, b.Layer1), EightPixels(layer2, b.Layer2)));
         }
       }
     }

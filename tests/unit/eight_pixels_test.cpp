@@ -43,23 +43,28 @@ TEST(PlotEightPixels, FollowsTheRuleLeftmostBitFirstAndWrapsEachPixel) {
 }
 
 // The pixel words the decoders use plot what the rule plots: every pair of bitmap bytes,
-// with colours of every size, those whose sums wrap included.
+// with every colour an attribute can give each layer.
 TEST(PixelWords, PlotWhatTheRulePlots) {
   std::mt19937 random(11);
   for (unsigned b1 = 0; b1 < 256; ++b1)
     for (unsigned b2 = 0; b2 < 256; ++b2) {
-      const auto colour = [&] { return static_cast<std::uint8_t>(random()); };
+      const auto colour = [&](unsigned weight) {
+        return static_cast<std::uint8_t>(weight * (random() % 15));
+      };
       const EightPixelInputs in{static_cast<std::uint8_t>(b1),
                                 static_cast<std::uint8_t>(b2),
-                                colour(),
-                                colour(),
-                                colour(),
-                                colour()};
-      const std::uint64_t word = AddPixels(EightPixels(ColourWordsOf(in.Ink1, in.Paper1), in.PixelByte1),
+                                colour(1),
+                                colour(15),
+                                colour(1),
+                                colour(15)};
+      const std::uint64_t word = AddLayers(EightPixels(ColourWordsOf(in.Ink1, in.Paper1), in.PixelByte1),
                                            EightPixels(ColourWordsOf(in.Ink2, in.Paper2), in.PixelByte2));
       ASSERT_EQ(Stored(word), Plotted(in)) << b1 << ' ' << b2;
-      const EightPixelInputs oneLayer{in.PixelByte1, 0, in.Ink1, 0, in.Paper1, 0};
-      ASSERT_EQ(Stored(EightPixels(ColourWordsOf(in.Ink1, in.Paper1), in.PixelByte1)), Plotted(oneLayer))
+      // One layer takes any colour byte.
+      const EightPixelInputs oneLayer{
+          in.PixelByte1, 0, static_cast<std::uint8_t>(random()), 0, static_cast<std::uint8_t>(random()), 0};
+      ASSERT_EQ(Stored(EightPixels(ColourWordsOf(oneLayer.Ink1, oneLayer.Paper1), in.PixelByte1)),
+                Plotted(oneLayer))
           << b1;
     }
 }
