@@ -4,9 +4,7 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 
-#include "image_file.h"
 #include "screen.h"
 
 namespace kadris {

@@ -5,9 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 
-#include "image_file.h"
 #include "screen.h"
 
 namespace kadris {
