@@ -1,8 +1,10 @@
 #pragma once
-// How a bitmap byte becomes pixels. PlotEightPixels is the rule as the formats state it,
-// pixel by pixel; the pixel words below are the one fast form of it the decoders use: the
-// eight pixels of a byte as one 64-bit word, and for the 4-bit bitmaps the pixel values
-// of a byte as nibbles. Tests hold the fast form to the rule.
+// How a bitmap byte becomes pixels, and the only place that does it fast. PlotEightPixels
+// is the rule as the formats state it, pixel by pixel. The decoders use its fast form: the
+// eight pixels of a byte as one 64-bit word chosen with masks (ink where the bit is set,
+// paper elsewhere); sixteen such groups side by side in vector lanes where every group
+// carries colours of its own; and for the 4-bit bitmaps the pixel values of a byte as
+// nibbles. Tests hold each of them to the rule.
 
 #include <array>
 #include <bit>
