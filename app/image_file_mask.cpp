@@ -1,10 +1,16 @@
 #include "image_file_mask.h"
 
 #include <QStringList>
+#include <string_view>
 #include <vector>
 
 namespace kadris {
 namespace {
+
+// The text users and the open dialog know; a change of the table of formats that alters
+// it must be meant.
+static_assert(std::string_view(FolderMask.data()) ==
+              "*.3;*.atr;*.gsc;*.hrg;*.ifl;*.img;*.mc;*.mcx;*.mg?;*.mlt;*.rgb;*.ss4;*.scs4;*.scr;");
 
 // Lower case by the Unicode tables, with the ASCII letters of most names done at once.
 QChar LowerCase(QChar c) {
@@ -40,8 +46,7 @@ bool MatchesTail(QStringView name, QStringView tail) {
 }
 
 const QStringList& MaskPatterns() {
-  static const QStringList patterns =
-      QString::fromLatin1(ImageFileMask).split(u';', Qt::SkipEmptyParts);
+  static const QStringList patterns = QString::fromLatin1(ImageFileMask).split(u';', Qt::SkipEmptyParts);
   return patterns;
 }
 

@@ -4,12 +4,13 @@
 #include <QString>
 #include <QStringView>
 
+#include "formats.h"
+
 namespace kadris {
 
-// Fourteen patterns, each followed by ';'. '*' stands for any run of characters, '?' for
-// exactly one.
-inline constexpr char ImageFileMask[] =
-    "*.3;*.atr;*.gsc;*.hrg;*.ifl;*.img;*.mc;*.mcx;*.mg?;*.mlt;*.rgb;*.ss4;*.scs4;*.scr;";
+// The patterns of the table of formats, each followed by ';'. '*' stands for any run of
+// characters, '?' for exactly one.
+inline constexpr const char* ImageFileMask = FolderMask.data();
 
 // Whether a name matches one of the mask's patterns, letter case aside (each character
 // taken lower-case, Cyrillic letters included).

@@ -9,15 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "formats.h"
+
 namespace kadris {
 
 struct Settings;
 
-// The upper-cased extensions a dropped file may have. .HGR and .HRG are both taken: the
-// first is what the file list's neighbours call it, the second what the mask lists.
-inline constexpr std::array<std::string_view, 19> DropExtensions = {
-    ".MG1", ".MG2", ".MG4", ".MG8",  ".MGS", ".IMG", ".ATR", ".RGB", ".3",  ".MLT",
-    ".IFL", ".SS4", ".SCR", ".SCS4", ".MC",  ".MCX", ".GSC", ".HGR", ".HRG"};
+// The upper-cased extensions a dropped file may have, from the table of formats. .HGR and
+// .HRG are both taken: the first is what the file list's neighbours call it, the second
+// what the mask lists.
+inline constexpr const auto& DropExtensions = DroppedExtensions;
 
 // Whether the whole extension of `fileName`, upper-cased, is one of DropExtensions.
 bool AcceptsDrop(std::string_view fileName);

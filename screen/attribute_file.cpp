@@ -1,10 +1,8 @@
 #include "attribute_file.h"
 
 #include <array>
-#include <cstring>
 
-#include "layer_words.h"
-#include "read_and_draw.h"
+#include "screen_walk.h"
 
 namespace kadris {
 namespace {
@@ -17,15 +15,10 @@ constexpr std::array<std::uint8_t, 2> CheckerPattern = {0x55, 0xAA};
 void DrawAttributeFile(Screen& screen, std::span<const std::uint8_t> buffer) {
   // Both layers of a cell would carry the same pattern and the same colours, which mix to
   // the colours' SolidEntry: so one layer of SolidEntry values draws the same picture.
-  WalkScreen(screen, screen.WorkBitmap, [buffer](DecoderScratch& s) {
-    const std::uint64_t eight =
-        OneLayerPixels(SolidWords[buffer[s.AttrRowOffset + s.Column]], CheckerPattern[s.LineInChar % 2]);
-    std::memcpy(s.RowPtr + s.Column * 8, &eight, sizeof eight);
+  WalkScreen(screen.WorkBitmap, [buffer](const DecoderScratch& s) {
+    StorePixels(EightPixelTarget(s), EightPixels(SolidWords[buffer[s.AttrRowOffset + s.Column]],
+                                                 CheckerPattern[s.LineInChar % 2]));
   });
-}
-
-ReadFailure DecodeAttributeFile(Screen& screen, const std::string& fileName) {
-  return ReadAndDraw<AttributeFileCapacity>(screen, fileName, DrawAttributeFile);
 }
 
 }  // namespace kadris

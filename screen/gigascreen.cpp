@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "layer_words.h"
-#include "read_and_draw.h"
+#include "screen_walk.h"
 
 namespace kadris {
 
@@ -15,16 +14,12 @@ void DrawGigascreen(Screen& screen, std::span<const std::uint8_t> buffer) {
       screen.WorkBitmap, 0, 31,
       [=](int row, int, int column) {
         const int q = BitmapAreaSize + row * 32 + column;
-        return AttributePair{screen1[q], screen2[q]};
+        return LayerBytes{screen1[q], screen2[q]};
       },
       [=](int row, int line, int column) {
         const int p = ScreenBitmapOffset(row, line, column);
-        return PixelPair{screen1[p], screen2[p]};
+        return LayerBytes{screen1[p], screen2[p]};
       });
-}
-
-ReadFailure DecodeGigascreenFile(Screen& screen, const std::string& fileName) {
-  return ReadAndDraw<GigascreenCapacity>(screen, fileName, DrawGigascreen);
 }
 
 }  // namespace kadris

@@ -1,7 +1,6 @@
 #include "hires_gigascreen.h"
 
-#include "byte_lanes.h"
-#include "read_and_draw.h"
+#include "screen_walk.h"
 
 namespace kadris {
 namespace {
@@ -12,17 +11,6 @@ constexpr int Frame1Control = 2 * BitmapAreaSize;
 constexpr int Frame2Left = HiResFrameSize;
 constexpr int Frame2Right = HiResFrameSize + BitmapAreaSize;
 constexpr int Frame2Control = HiResFrameSize + 2 * BitmapAreaSize;
-
-using lanes::Lanes;
-
-// Byte j (0..3) of each of sixteen columns' halves: pixels 2j and 2j + 1 of the half,
-// each f1 + 2 * f2 from the frames' bits, the left pixel in the high four bits.
-Lanes PixelPair(Lanes frame1, Lanes frame2, int j) {
-  const std::uint8_t left = static_cast<std::uint8_t>(0x80 >> 2 * j);
-  const std::uint8_t right = static_cast<std::uint8_t>(0x40 >> 2 * j);
-  return (lanes::Where(frame1, left) & lanes::Broadcast(0x10)) | (lanes::Where(frame2, left) & lanes::Broadcast(0x20)) |
-         (lanes::Where(frame1, right) & lanes::Broadcast(0x01)) | (lanes::Where(frame2, right) & lanes::Broadcast(0x02));
-}
 
 unsigned ColorSelector(std::uint8_t control) { return (control >> 3) & 7; }
 
@@ -35,33 +23,16 @@ void DrawHiResGigascreen(Screen& screen, std::span<const std::uint8_t> buffer) {
   for (int mix = 0; mix < 4; ++mix)
     bitmap.SetPaletteEntry(HiResMixColumnEntry[mix], HiResMixColor(HiResMixTable[s][mix]));
   SetBorderColor(screen, Black);
-  for (int row = 0; row < 24; ++row)
-    for (int line = 0; line < 8; ++line) {
-      const std::uint8_t* left1 = buffer.data() + Frame1Left + RowBaseOf(row) + LineOffsetOf(line);
-      const std::uint8_t* right1 = left1 + (Frame1Right - Frame1Left);
-      const std::uint8_t* left2 = left1 + (Frame2Left - Frame1Left);
-      const std::uint8_t* right2 = left1 + (Frame2Right - Frame1Left);
-      std::uint8_t* target = bitmap.ScanLine(row * 8 + line);
-      // A column's 16 pixels fill eight bytes: four from the left bitmaps, four from the
-      // right ones. Sixteen columns at a time.
-      for (int column = 0; column < 32; column += 16) {
-        const Lanes l1 = lanes::Load(left1 + column), l2 = lanes::Load(left2 + column);
-        const Lanes r1 = lanes::Load(right1 + column), r2 = lanes::Load(right2 + column);
-        const Lanes part[8] = {PixelPair(l1, l2, 0), PixelPair(l1, l2, 1), PixelPair(l1, l2, 2),
-                               PixelPair(l1, l2, 3), PixelPair(r1, r2, 0), PixelPair(r1, r2, 1),
-                               PixelPair(r1, r2, 2), PixelPair(r1, r2, 3)};
-        lanes::StoreGroups(target + 8 * column, part);
-      }
-    }
+  // A 16-pixel column fills eight bytes of the 4-bit bitmap, four from the left bitmaps and
+  // four from the right ones; each pixel is f1 + 2 * f2, its bits in the two frames.
+  WalkScreen(bitmap, [buffer](const DecoderScratch& s) {
+    const std::uint8_t* const at = buffer.data() + s.PixelOffset;
+    std::uint8_t* const target = s.RowPtr + 8 * s.Column;
+    StoreNibbles(target, PixelNibbles[at[Frame1Left]] + 2 * PixelNibbles[at[Frame2Left]]);
+    StoreNibbles(target + 4, PixelNibbles[at[Frame1Right]] + 2 * PixelNibbles[at[Frame2Right]]);
+  });
 }
 
-ReadFailure DecodeHiResGigascreenFile(Screen& screen, const std::string& fileName) {
-  return ReadAndDraw<HiResGigascreenFileSize>(screen, fileName, DrawHiResGigascreen);
-}
-
-ReadFailure ReadOtherHrFile(Screen& screen, const std::string& fileName) {
-  std::array<std::uint8_t, OtherHrFileCapacity> buffer;
-  return ReadImageFile(fileName, buffer, screen.Scratch.FileSize);
-}
+void DrawOtherHr(Screen&, std::span<const std::uint8_t>) {}
 
 }  // namespace kadris

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "layer_words.h"
+#include "screen_walk.h"
 
 namespace kadris {
 namespace {
@@ -24,7 +24,7 @@ constexpr int BlocksCapacity(int height) { return Attributes1 + 2 * (BitmapAreaS
 
 constexpr std::array<int, 4> Capacities = {Sides2 + SideArea, BlocksCapacity(2), BlocksCapacity(4),
                                            BlocksCapacity(8)};
-constexpr int LargestCapacity = Capacities[0];
+static_assert(Capacities[0] == MultiblockFileCapacity);
 
 // Layout code shr 1: codes 6 and 7 have no layout.
 constexpr std::array<std::optional<MultiblockLayout>, 5> LayoutOfHalfCode = {
@@ -34,7 +34,7 @@ constexpr std::array<std::optional<MultiblockLayout>, 5> LayoutOfHalfCode = {
 auto Bitmaps(const std::uint8_t* file) {
   return [file](int row, int line, int column) {
     const int p = ScreenBitmapOffset(row, line, column);
-    return PixelPair{file[Bitmap1 + p], file[Bitmap2 + p]};
+    return LayerBytes{file[Bitmap1 + p], file[Bitmap2 + p]};
   };
 }
 
@@ -46,7 +46,7 @@ void DrawBlocks(IndexedBitmap& target, const std::uint8_t* file) {
       target, 0, 31,
       [file](int row, int line, int column) {
         const int i = row * 32 * (8 / Height) + (line / Height) * 32 + column;
-        return AttributePair{file[Attributes1 + i], file[Attributes1 + area + i]};
+        return LayerBytes{file[Attributes1 + i], file[Attributes1 + area + i]};
       },
       Bitmaps(file));
 }
@@ -56,7 +56,7 @@ void DrawMixed(IndexedBitmap& target, const std::uint8_t* file) {
   const auto sides = [file](int firstSideColumn) {
     return [file, firstSideColumn](int row, int, int column) {
       const int i = row * 16 + column - firstSideColumn;
-      return AttributePair{file[Sides1 + i], file[Sides2 + i]};
+      return LayerBytes{file[Sides1 + i], file[Sides2 + i]};
     };
   };
   WalkTwoLayerBlocks<8>(target, 0, 7, sides(0), Bitmaps(file));
@@ -65,7 +65,7 @@ void DrawMixed(IndexedBitmap& target, const std::uint8_t* file) {
       target, 8, 23,
       [file](int row, int line, int column) {
         const int i = row * 128 + line * 16 + column - 8;
-        return AttributePair{file[Centre1 + i], file[Centre2 + i]};
+        return LayerBytes{file[Centre1 + i], file[Centre2 + i]};
       },
       Bitmaps(file));
 }
@@ -83,23 +83,15 @@ void DrawMultiblock(Screen& screen, MultiblockLayout layout, std::span<const std
   // Colour numbers above 7 keep their low three bits, the colour bits.
   SetBorderColor(screen, BorderColorTable[(buffer[5] & 7) + 8 * (buffer[6] & 7)]);
   using Draw = void (*)(IndexedBitmap&, const std::uint8_t*);
-  static constexpr std::array<Draw, 4> DrawOfLayout = {DrawMixed, DrawBlocks<2>, DrawBlocks<4>, DrawBlocks<8>};
+  static constexpr std::array<Draw, 4> DrawOfLayout = {DrawMixed, DrawBlocks<2>, DrawBlocks<4>,
+                                                       DrawBlocks<8>};
   DrawOfLayout[static_cast<std::size_t>(layout)](screen.WorkBitmap, buffer.data());
 }
 
-ReadFailure DecodeMultiblockFile(Screen& screen, const std::string& fileName) {
-  ImageFile file(fileName);
-  if (file.Failure()) return file.Failure();
-  if (file.Size() < MultiblockCodeBytes) return std::string("file too short for its header");
-  std::array<std::uint8_t, LargestCapacity> buffer;
-  std::uint32_t headerRead = 0;
-  if (ReadFailure failure = file.ReadInto(std::span(buffer).first(MultiblockCodeBytes), headerRead))
-    return failure;
-  const std::optional<MultiblockLayout> layout = MultiblockLayoutOfCode(buffer[4]);
-  if (!layout) return std::nullopt;
-  const std::span<std::uint8_t> whole = std::span(buffer).first(static_cast<std::size_t>(MultiblockCapacity(*layout)));
-  if (ReadFailure failure = file.ReadInto(whole, screen.Scratch.FileSize)) return failure;
-  DrawMultiblock(screen, *layout, whole);
+ReadFailure DecodeMultiblock(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
+  if (fileSize < MultiblockCodeBytes) return std::string("file too short for its header");
+  if (const std::optional<MultiblockLayout> layout = MultiblockLayoutOfCode(bytes[4]))
+    DrawMultiblock(screen, *layout, bytes.first(static_cast<std::size_t>(MultiblockCapacity(*layout))));
   return std::nullopt;
 }
 

@@ -3,8 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "layer_words.h"
-#include "read_and_draw.h"
+#include "screen_walk.h"
 
 namespace kadris {
 namespace {
@@ -20,33 +19,21 @@ constexpr int Half = 2 * BitmapAreaSize;
 template <bool Linear, int LinesPerAttribute>
 void DrawOneLayer(Screen& screen, const std::uint8_t* file) {
   SetBorderColor(screen, Black);
-  WalkScreen(screen, screen.WorkBitmap, [file](DecoderScratch& s) {
+  WalkScreen(screen.WorkBitmap, [file](const DecoderScratch& s) {
     const int y = s.TopLine + s.LineInChar;
     const ColourWords& colours = SolidWords[file[AttributeLines + (y / LinesPerAttribute) * 32 + s.Column]];
-    const std::uint64_t eight = OneLayerPixels(colours, file[Linear ? y * 32 + s.Column : s.PixelOffset]);
-    std::memcpy(s.RowPtr + s.Column * 8, &eight, sizeof eight);
+    StorePixels(EightPixelTarget(s), EightPixels(colours, file[Linear ? y * 32 + s.Column : s.PixelOffset]));
   });
 }
 
-struct LayoutRow {
-  int capacity;
-  void (*draw)(Screen&, const std::uint8_t*);
-};
-
-constexpr std::array<LayoutRow, 3> Layouts = {{
-    {AttributeLines + 192 * 32, DrawOneLayer<false, 1>},  // .MLT
-    {AttributeLines + 96 * 32, DrawOneLayer<false, 2>},   // .IFL
-    {AttributeLines + 192 * 32, DrawOneLayer<true, 1>},   // .MC
-}};
-
-const LayoutRow& RowOf(MulticolourLayout layout) { return Layouts[static_cast<std::size_t>(layout)]; }
+using DrawLayout = void (*)(Screen&, const std::uint8_t*);
+constexpr std::array<DrawLayout, 3> DrawOfLayout = {DrawOneLayer<false, 1>, DrawOneLayer<false, 2>,
+                                                    DrawOneLayer<true, 1>};
 
 }  // namespace
 
-int MulticolourCapacity(MulticolourLayout layout) { return RowOf(layout).capacity; }
-
 void DrawMulticolour(Screen& screen, MulticolourLayout layout, std::span<const std::uint8_t> buffer) {
-  RowOf(layout).draw(screen, buffer.data());
+  DrawOfLayout[static_cast<std::size_t>(layout)](screen, buffer.data());
 }
 
 void DrawMulticolourPair(Screen& screen, std::span<const std::uint8_t> buffer) {
@@ -56,24 +43,12 @@ void DrawMulticolourPair(Screen& screen, std::span<const std::uint8_t> buffer) {
       screen.WorkBitmap, 0, 31,
       [file](int row, int line, int column) {
         const int o = (row * 8 + line) * 32 + column;
-        return AttributePair{file[AttributeLines + o], file[Half + AttributeLines + o]};
+        return LayerBytes{file[AttributeLines + o], file[Half + AttributeLines + o]};
       },
       [file](int row, int line, int column) {
         const int o = (row * 8 + line) * 32 + column;
-        return PixelPair{file[o], file[Half + o]};
+        return LayerBytes{file[o], file[Half + o]};
       });
-}
-
-ReadFailure DecodeMulticolourFile(Screen& screen, const std::string& fileName, MulticolourLayout layout) {
-  std::array<std::uint8_t, 2 * BitmapAreaSize> buffer;
-  const std::span<std::uint8_t> whole = std::span(buffer).first(static_cast<std::size_t>(MulticolourCapacity(layout)));
-  if (ReadFailure failure = ReadImageFile(fileName, whole, screen.Scratch.FileSize)) return failure;
-  DrawMulticolour(screen, layout, whole);
-  return std::nullopt;
-}
-
-ReadFailure DecodeMulticolourPair(Screen& screen, const std::string& fileName) {
-  return ReadAndDraw<MulticolourPairCapacity>(screen, fileName, DrawMulticolourPair);
 }
 
 }  // namespace kadris

@@ -1,23 +1,23 @@
 #include "scr.h"
 
 #include <array>
-#include <cstring>
 
-#include "layer_words.h"
 #include "screen_walk.h"
 
 namespace kadris {
 namespace {
 
 constexpr std::array<int, 5> LayoutSizes = {6976, 6144, 6912, 12288, 12289};
-constexpr int LargestLayout = 12289;
+static_assert(LayoutSizes[4] == ScrCapacity);
 constexpr int PaletteBlockOffset = StandardScreenSize;
 constexpr int ModeByteOffset = 2 * BitmapAreaSize;
+// The second area of the 8x1 and 512-pixel layouts: its byte for a bitmap byte lies this
+// far after it.
+constexpr int SecondArea = BitmapAreaSize;
 
-// Stores the eight pixels of one bitmap byte, coloured by `colours`, at the walk's column.
+// The eight pixels of the walk's bitmap byte in one layer coloured by `colours`.
 void PlotOneLayer(const DecoderScratch& s, const ColourWords& colours, std::uint8_t pixelByte) {
-  const std::uint64_t eight = OneLayerPixels(colours, pixelByte);
-  std::memcpy(s.RowPtr + s.Column * 8, &eight, sizeof eight);
+  StorePixels(EightPixelTarget(s), EightPixels(colours, pixelByte));
 }
 
 // Colour pair k of the 512-pixel mode: ink the bright colour k, paper bright 7 - k.
@@ -37,17 +37,16 @@ int ScrLayoutSize(ScrVariant variant) { return LayoutSizes[static_cast<std::size
 
 void DecodeStandardScreen(Screen& screen, std::span<const std::uint8_t> file) {
   SetBorderColor(screen, Black);
-  WalkScreen(screen, screen.WorkBitmap, [&](DecoderScratch& s) {
+  WalkScreen(screen.WorkBitmap, [&](const DecoderScratch& s) {
     PlotOneLayer(s, SolidWords[file[s.AttrOffset]], file[s.PixelOffset]);
   });
 }
 
 void DecodeBitmapOnlyScreen(Screen& screen, std::span<const std::uint8_t> file) {
   SetBorderColor(screen, Black);
-  constexpr ColourWords WhiteOnBlack{0, detail::Broadcast(SolidEntry(13))};  // 202, 202, 202
-  WalkScreen(screen, screen.WorkBitmap, [&](DecoderScratch& s) {
-    PlotOneLayer(s, WhiteOnBlack, file[s.PixelOffset]);
-  });
+  static constexpr ColourWords WhiteOnBlack = ColourWordsOf(SolidEntry(ColorIndexOf(7, 0)), SolidEntry(0));
+  WalkScreen(screen.WorkBitmap,
+             [&](const DecoderScratch& s) { PlotOneLayer(s, WhiteOnBlack, file[s.PixelOffset]); });
 }
 
 void DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> file) {
@@ -58,21 +57,17 @@ void DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> file) {
   std::array<ColourWords, 256> coloursOf;
   for (unsigned a = 0; a < 256; ++a) {
     const unsigned palette = PaletteBlockOffset + (a >> 6) * 16;
-    const std::uint64_t ink = detail::Broadcast(file[palette + (a & 7)]);
-    const std::uint64_t paper = detail::Broadcast(file[palette + 8 + ((a >> 3) & 7)]);
-    coloursOf[a] = {paper, ink ^ paper};
+    coloursOf[a] = ColourWordsOf(file[palette + (a & 7)], file[palette + 8 + ((a >> 3) & 7)]);
   }
-  WalkScreen(screen, screen.GrbBitmap, [&](DecoderScratch& s) {
+  WalkScreen(screen.GrbBitmap, [&](const DecoderScratch& s) {
     PlotOneLayer(s, coloursOf[file[s.AttrOffset]], file[s.PixelOffset]);
   });
 }
 
 void DecodeEightByOneScreen(Screen& screen, std::span<const std::uint8_t> file) {
   SetBorderColor(screen, Black);
-  WalkScreen(screen, screen.WorkBitmap, [&](DecoderScratch& s) {
-    // The attribute of each bitmap byte lies 6144 bytes after it.
-    s.AttrOffset = static_cast<std::uint16_t>(BitmapAreaSize + s.LineBase + s.Column);
-    PlotOneLayer(s, SolidWords[file[s.AttrOffset]], file[s.PixelOffset]);
+  WalkScreen(screen.WorkBitmap, [&](const DecoderScratch& s) {
+    PlotOneLayer(s, SolidWords[file[SecondArea + s.PixelOffset]], file[s.PixelOffset]);
   });
 }
 
@@ -82,32 +77,25 @@ void DecodeHiResScreen(Screen& screen, std::span<const std::uint8_t> file) {
   screen.HiResBitmap.SetPaletteEntry(0, HiResPaper(k));
   screen.HiResBitmap.SetPaletteEntry(1, HiResInk(k));
   SetBorderColor(screen, Black);
-  WalkScreen(screen, screen.HiResBitmap, [&](DecoderScratch& s) {
-    s.AttrOffset = static_cast<std::uint16_t>(s.RowBase + BitmapAreaSize + s.Column + s.LineOffset);
-    s.PixelByte1 = file[s.PixelOffset];
-    s.PixelByte2 = file[s.AttrOffset];
-    s.RowPtr[2 * s.Column] = s.PixelByte1;
-    s.RowPtr[2 * s.Column + 1] = s.PixelByte2;
+  // Each 16-pixel column: its left eight pixels from the first area, its right eight from
+  // the second, one bit a pixel as the bitmap holds them.
+  WalkScreen(screen.HiResBitmap, [&](const DecoderScratch& s) {
+    s.RowPtr[2 * s.Column] = file[s.PixelOffset];
+    s.RowPtr[2 * s.Column + 1] = file[SecondArea + s.PixelOffset];
   });
 }
 
 void DecodeScrVariant(Screen& screen, ScrVariant variant, std::span<const std::uint8_t> file) {
   using Variant = void (*)(Screen&, std::span<const std::uint8_t>);
-  static constexpr std::array<Variant, 5> ScrVariantTable = {
-      DecodePaletteScreen, DecodeBitmapOnlyScreen, DecodeStandardScreen,
-      DecodeEightByOneScreen, DecodeHiResScreen};
+  static constexpr std::array<Variant, 5> ScrVariantTable = {DecodePaletteScreen, DecodeBitmapOnlyScreen,
+                                                             DecodeStandardScreen, DecodeEightByOneScreen,
+                                                             DecodeHiResScreen};
   ScrVariantTable[static_cast<std::size_t>(variant)](screen, file);
 }
 
-ReadFailure DecodeScr(Screen& screen, const std::string& fileName) {
-  ImageFile file(fileName);
-  if (file.Failure()) return file.Failure();
-  const std::optional<ScrVariant> variant = ScrVariantOfSize(file.Size());
-  if (!variant) return std::nullopt;
-  std::array<std::uint8_t, LargestLayout> buffer;
-  const std::span<std::uint8_t> layout(buffer.data(), static_cast<std::size_t>(ScrLayoutSize(*variant)));
-  if (ReadFailure failure = file.ReadInto(layout, screen.Scratch.FileSize)) return failure;
-  DecodeScrVariant(screen, *variant, layout);
+ReadFailure DecodeScr(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
+  if (const std::optional<ScrVariant> variant = ScrVariantOfSize(fileSize))
+    DecodeScrVariant(screen, *variant, bytes.first(static_cast<std::size_t>(ScrLayoutSize(*variant))));
   return std::nullopt;
 }
 

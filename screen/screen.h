@@ -1,6 +1,6 @@
 #pragma once
-// The screen model every decoder writes into: six bitmaps, the border colour, the mode
-// that chooses the bitmap shown, and the loop record the decoders walk the screen with.
+// The screen model every decoder writes into: six bitmaps, the border colour and the mode
+// that chooses the bitmap shown; and the record the decoders walk the screen with.
 
 #include <cstdint>
 
@@ -31,43 +31,29 @@ enum DisplayModes : std::uint8_t {
   ShowHiResColorBitmap = 4,
 };
 
-// The loop state of a decode. PlotEightPixels takes all its inputs from here.
+// Where the standard walk stands: the position of one bitmap byte on the screen, in the
+// file's standard layout and in the target bitmap. WalkScreen sets it; decoders read it.
 struct DecoderScratch {
-  std::uint8_t* RowPtr = nullptr;  // first byte of the target scan line
-  std::uint8_t PixelByte1 = 0;
-  std::uint8_t PixelByte2 = 0;
-  std::uint8_t Ink1 = 0;    // ColorIndex, or a whole entry for one layer
-  std::uint8_t Ink2 = 0;    // 15 * ColorIndex
-  std::uint8_t Paper1 = 0;
-  std::uint8_t Paper2 = 0;
-  std::uint8_t Column = 0;  // 0..31
-  std::uint8_t CharRow = 0; // 0..23
-  std::uint8_t Selector = 0;
-  std::uint8_t AuxByte = 0;
-  std::uint16_t RowBase = 0;
-  std::uint16_t LineOffset = 0;
-  std::uint16_t TopLine = 0;
-  std::uint16_t AttrOffset = 0;
-  std::uint16_t AuxOffset = 0;
-  std::uint16_t PixelOffset = 0;
-  std::uint16_t LineInChar = 0;
-  std::uint16_t LineBase = 0;
-  std::uint16_t AttrRowOffset = 0;
-  std::uint32_t FileSize = 0;  // bytes read; sizes are not wrapped at 65536
+  std::uint8_t* RowPtr = nullptr;   // first byte of the target scan line
+  std::uint8_t Column = 0;          // 0..31
+  std::uint16_t TopLine = 0;        // CharRow * 8, the scan line of the row's top line
+  std::uint16_t LineInChar = 0;     // 0..7
+  std::uint16_t AttrRowOffset = 0;  // CharRow * 32
+  std::uint16_t PixelOffset = 0;    // RowBaseOf(CharRow) + LineOffsetOf(LineInChar) + Column
+  std::uint16_t AttrOffset = 0;     // 6144 + AttrRowOffset + Column
 };
 
 struct Screen {
   Screen();  // runs CreateScreenBitmaps
 
-  IndexedBitmap WorkBitmap{256, 192, 8};         // MixedPalette
+  IndexedBitmap WorkBitmap{256, 192, 8};  // MixedPalette
   IndexedBitmap SixteenColorBitmap{256, 192, 4};
   IndexedBitmap HiResBitmap{512, 192, 1};
-  IndexedBitmap GrbBitmap{256, 192, 8};          // GrbPalette
+  IndexedBitmap GrbBitmap{256, 192, 8};  // GrbPalette
   IndexedBitmap HiResColorBitmap{512, 192, 4};
   IndexedBitmap BlackDot{1, 1, 1};
   Rgb Border = Black;
   std::uint8_t DisplayMode = ShowWorkBitmap;
-  DecoderScratch Scratch;
 };
 
 // Sets the fixed palettes (MixedPalette entries 1..255, GrbPalette, HiResColorBitmap all

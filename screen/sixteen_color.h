@@ -5,29 +5,42 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 
-#include "image_file.h"
 #include "screen.h"
 
 namespace kadris {
 
-inline constexpr int SixteenColorPictureSize = 192 * 128;
-inline constexpr int SixteenColorPaletteAOffset = 24576;
-inline constexpr int SixteenColorPaletteBOffset = 24596;
-inline constexpr int SixteenColorFileSize = 24617;
+// The picture, 192 lines of 128 bytes from the top (two pixels a byte), then palette A,
+// four unread bytes, palette B and five unread bytes: 16 colour numbers in each palette.
+inline constexpr int SixteenColorLineBytes = 128;
+inline constexpr int SixteenColorPictureSize = 192 * SixteenColorLineBytes;
+inline constexpr int SixteenColorPaletteSize = 16;
+inline constexpr int SixteenColorPaletteAOffset = SixteenColorPictureSize;
+inline constexpr int SixteenColorPaletteBOffset = SixteenColorPaletteAOffset + SixteenColorPaletteSize + 4;
+inline constexpr int SixteenColorFileSize = SixteenColorPaletteBOffset + SixteenColorPaletteSize + 5;
+static_assert(SixteenColorPaletteBOffset == 24596 && SixteenColorFileSize == 24617);
 
-// Half the colour of each 7-bit colour number: two bits per component (low bit weighs 36,
-// high bit 72) and one brightness bit adding 18 to all three. Bit 0/4 blue, 1/5 red,
-// 2/6 green, 3 bright.
+// Half the colour of each 7-bit colour number: two bits per component, the low one
+// weighing 36 and the high one 72, and one brightness bit adding 18 to all three.
 inline constexpr std::array<Rgb, 128> HalfColorTable = [] {
+  enum Bit : unsigned {
+    BlueLow = 0,
+    RedLow = 1,
+    GreenLow = 2,
+    Bright = 3,
+    BlueHigh = 4,
+    RedHigh = 5,
+    GreenHigh = 6
+  };
+  constexpr unsigned LowWeight = 36, HighWeight = 72, BrightWeight = 18;
   std::array<Rgb, 128> table{};
   for (unsigned n = 0; n < 128; ++n) {
-    const auto bit = [n](unsigned i) { return (n >> i) & 1; };
-    const unsigned bright = 18 * bit(3);
-    table[n] = {static_cast<std::uint8_t>(36 * bit(1) + 72 * bit(5) + bright),
-                static_cast<std::uint8_t>(36 * bit(2) + 72 * bit(6) + bright),
-                static_cast<std::uint8_t>(36 * bit(0) + 72 * bit(4) + bright)};
+    const auto bit = [n](Bit i) { return (n >> i) & 1; };
+    const auto component = [&](Bit low, Bit high) {
+      return static_cast<std::uint8_t>(LowWeight * bit(low) + HighWeight * bit(high) +
+                                       BrightWeight * bit(Bright));
+    };
+    table[n] = {component(RedLow, RedHigh), component(GreenLow, GreenHigh), component(BlueLow, BlueHigh)};
   }
   return table;
 }();
@@ -43,7 +56,5 @@ constexpr Rgb SixteenColorEntry(std::uint8_t a, std::uint8_t b) {
 // Draws a buffer of SixteenColorFileSize bytes into SixteenColorBitmap, sets its 16
 // entries and shows it (DisplayMode 1). The border stays black.
 void DrawSixteenColor(Screen& screen, std::span<const std::uint8_t> buffer);
-
-ReadFailure DecodeSixteenColorFile(Screen& screen, const std::string& fileName);
 
 }  // namespace kadris

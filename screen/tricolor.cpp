@@ -1,7 +1,6 @@
 #include "tricolor.h"
 
-#include "byte_lanes.h"
-#include "read_and_draw.h"
+#include "screen_walk.h"
 
 namespace kadris {
 namespace {
@@ -10,8 +9,7 @@ constexpr int GreenOffset = BitmapAreaSize;
 constexpr int BlueOffset = 2 * BitmapAreaSize;
 
 // A bright colour's SolidEntry is 32 times its colour number, so the entry of several
-// components is the sum (the bitwise or) of the one-component entries. That lets many
-// pixels be built at once from the three planes' bits.
+// components is the sum (the bitwise or) of the one-component entries.
 static_assert([] {
   for (unsigned v = 0; v < 8; ++v)
     if (TricolorEntryTable[v] != ((v & 1 ? TricolorEntryTable[1] : 0) | (v & 2 ? TricolorEntryTable[2] : 0) |
@@ -23,30 +21,16 @@ static_assert([] {
 }  // namespace
 
 void DrawTricolor(Screen& screen, std::span<const std::uint8_t> buffer) {
-  using lanes::Lanes;
-  const Lanes red = lanes::Broadcast(TricolorEntryTable[1]);
-  const Lanes green = lanes::Broadcast(TricolorEntryTable[2]);
-  const Lanes blue = lanes::Broadcast(TricolorEntryTable[4]);
-  for (int row = 0; row < 24; ++row)
-    for (int line = 0; line < 8; ++line) {
-      const std::uint8_t* bytes = buffer.data() + RowBaseOf(row) + LineOffsetOf(line);
-      std::uint8_t* target = screen.WorkBitmap.ScanLine(row * 8 + line);
-      for (int column = 0; column < 32; column += 16) {  // sixteen columns at a time
-        const Lanes r = lanes::Load(bytes + column);
-        const Lanes g = lanes::Load(bytes + GreenOffset + column);
-        const Lanes b = lanes::Load(bytes + BlueOffset + column);
-        Lanes pixel[8];
-        for (int k = 0; k < 8; ++k) {
-          const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> k);
-          pixel[k] = (red & lanes::Where(r, bit)) | (green & lanes::Where(g, bit)) | (blue & lanes::Where(b, bit));
-        }
-        lanes::StoreGroups(target + 8 * column, pixel);
-      }
-    }
-}
-
-ReadFailure DecodeTricolorFile(Screen& screen, const std::string& fileName) {
-  return ReadAndDraw<TricolorFileSize>(screen, fileName, DrawTricolor);
+  // Each plane lights its own component's entry where its bit is 1; the sum of the three
+  // is their bitwise or.
+  static constexpr ColourWords Red = ColourWordsOf(TricolorEntryTable[1], 0);
+  static constexpr ColourWords Green = ColourWordsOf(TricolorEntryTable[2], 0);
+  static constexpr ColourWords Blue = ColourWordsOf(TricolorEntryTable[4], 0);
+  WalkScreen(screen.WorkBitmap, [buffer](const DecoderScratch& s) {
+    StorePixels(EightPixelTarget(s), EightPixels(Red, buffer[s.PixelOffset]) |
+                                         EightPixels(Green, buffer[GreenOffset + s.PixelOffset]) |
+                                         EightPixels(Blue, buffer[BlueOffset + s.PixelOffset]));
+  });
 }
 
 }  // namespace kadris

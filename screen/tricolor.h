@@ -5,9 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 
-#include "image_file.h"
 #include "screen.h"
 
 namespace kadris {
@@ -30,7 +28,5 @@ inline constexpr std::array<std::uint8_t, 8> TricolorEntryTable = [] {
 // Draws a buffer of TricolorFileSize bytes into WorkBitmap. Border and mode stay as the
 // loader left them.
 void DrawTricolor(Screen& screen, std::span<const std::uint8_t> buffer);
-
-ReadFailure DecodeTricolorFile(Screen& screen, const std::string& fileName);
 
 }  // namespace kadris

@@ -1,34 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "decoded_picture.h"
-#include "layer_words.h"
 
 namespace kadris {
 namespace {
-
-TEST(AttributeColours, TablesHoldTheColoursOfInkAndPaper) {
-  // 0x47 and 0xC7: bright white ink on black paper, flash ignored.
-  for (unsigned a : {0x47u, 0xC7u}) {
-    EXPECT_EQ(AttributeColorIndex[a].Ink, 14);
-    EXPECT_EQ(AttributeColorIndex[a].Paper, 0);
-  }
-  EXPECT_EQ(AttributeColorIndex[0x50].Paper, 4);  // bright red
-  EXPECT_EQ(AttributeColorIndex[0x0A].Ink, 3);    // red
-  // The reversed tables, which index the colour bits with their weights reversed, give
-  // the same colours: one table serves the formats described either way.
-  for (unsigned a = 0; a < 256; ++a) {
-    const unsigned bright = ((a >> 6) & 1) * 8;
-    const unsigned ink = ((a >> 2) & 1) + 2 * ((a >> 1) & 1) + 4 * (a & 1) + bright;
-    const unsigned paper = ((a >> 5) & 1) + 2 * ((a >> 4) & 1) + 4 * ((a >> 3) & 1) + bright;
-    EXPECT_EQ(AttributeColorIndex[a].Ink, ReversedColorIndexTable[ink]) << a;
-    EXPECT_EQ(AttributeColorIndex[a].Paper, ReversedColorIndexTable[paper]) << a;
-    EXPECT_EQ(OneLayerPixels(SolidWords[a], 0xFF) & 0xFF, ReversedSolidTable[ink]) << a;
-    EXPECT_EQ(OneLayerPixels(SolidWords[a], 0x00) & 0xFF, ReversedSolidTable[paper]) << a;
-  }
-  // One layer: ink where the bit is set, the colours' SolidEntry values.
-  EXPECT_EQ(OneLayerPixels(SolidWords[0x38], 0x81), 0x00D0D0D0D0D0D000ull);
-  EXPECT_EQ(OneLayerPixels(SolidWords[0x47], 0xF0), 0x00000000E0E0E0E0ull);
-}
 
 class AttributeFiles : public DecodedPicture {};
 

@@ -1,11 +1,12 @@
 #pragma once
-// A screen and a directory for decoder tests: write a file, open it as the viewer would,
-// look at the pixels.
+// The one fixture of the decoder tests: a screen, the bytes of a file opened as the viewer
+// opens them, and the picture that shows.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "open_image.h"
@@ -28,13 +29,21 @@ inline Bytes Runs(std::initializer_list<Run> runs) {
 
 class DecodedPicture : public ::testing::Test {
  protected:
-  OpenOutcome Open(const Bytes& bytes, const char* name) {
-    return OpenImageFile(screen, dir.Write(name, bytes));
+  // Opens `bytes` as a file called `name`; its extension picks the decoder.
+  OpenOutcome Open(const Bytes& bytes, const std::string& name) {
+    outcome = OpenImageBytes(screen, bytes, ExtensionOf(name));
+    return outcome;
+  }
+  // Opens a file that does not exist.
+  OpenOutcome OpenMissing(const std::string& name) {
+    outcome = OpenImageFile(screen, dir / name);
+    return outcome;
   }
   std::uint8_t Work(int x, int y) const { return screen.WorkBitmap.IndexAt(x, y); }
 
   testing::TempDir dir;
   Screen screen;
+  OpenOutcome outcome;
 };
 
 }  // namespace kadris

@@ -5,40 +5,14 @@
 
 #include "decoded_picture.h"
 #include "gigascreen.h"
-#include "layer_words.h"
 
 namespace kadris {
 namespace {
 
 // Two screens, each of one bitmap byte and one attribute everywhere.
-Bytes TwoScreens(std::uint8_t pixels1, std::uint8_t attribute1, std::uint8_t pixels2, std::uint8_t attribute2) {
+Bytes TwoScreens(std::uint8_t pixels1, std::uint8_t attribute1, std::uint8_t pixels2,
+                 std::uint8_t attribute2) {
   return Runs({{6144, pixels1}, {768, attribute1}, {6144, pixels2}, {768, attribute2}});
-}
-
-// The two-layer colours as PlotEightPixels takes them: ColorIndex values in layer 1,
-// fifteen times them in layer 2.
-void SetLayerColours(DecoderScratch& s, InkPaper layer1, InkPaper layer2) {
-  s.Ink1 = layer1.Ink;
-  s.Paper1 = layer1.Paper;
-  s.Ink2 = static_cast<std::uint8_t>(15 * layer2.Ink);
-  s.Paper2 = static_cast<std::uint8_t>(15 * layer2.Paper);
-}
-
-TEST(TwoLayerPixels, WriteWhatPlotEightPixelsWrites) {
-  std::array<std::uint8_t, 8> plotted{};
-  DecoderScratch s;
-  s.RowPtr = plotted.data();
-  for (unsigned a1 = 0; a1 < 256; ++a1)
-    for (unsigned a2 = 0; a2 < 256; a2 += 3) {
-      SetLayerColours(s, AttributeColorIndex[a1], AttributeColorIndex[a2]);
-      s.PixelByte1 = static_cast<std::uint8_t>(a1 ^ 0x5A);
-      s.PixelByte2 = static_cast<std::uint8_t>(a2 * 7);
-      PlotEightPixels(s);
-      const std::uint64_t words = TwoLayerPixels(Layer1Words[a1], s.PixelByte1, Layer2Words[a2], s.PixelByte2);
-      std::array<std::uint8_t, 8> fast{};
-      std::memcpy(fast.data(), &words, sizeof words);
-      ASSERT_EQ(fast, plotted) << a1 << " over " << a2;
-    }
 }
 
 class GigascreenFiles : public DecodedPicture {};
@@ -52,8 +26,8 @@ TEST_F(GigascreenFiles, MixesTheColoursOfBothScreens) {
   const Case cases[] = {
       // blue ink of screen 1 over bright red paper of screen 2
       {TwoScreens(0xFF, 0x39, 0x00, 0x50), 61, {157, 0, 115}},
-      {TwoScreens(0xFF, 0xB9, 0x00, 0xD0), 61, {157, 0, 115}},  // flash bits change nothing
-      {TwoScreens(0x00, 0x39, 0x00, 0x39), 208, {202, 202, 202}},  // equal screens: solid white
+      {TwoScreens(0xFF, 0xB9, 0x00, 0xD0), 61, {157, 0, 115}},             // flash bits change nothing
+      {TwoScreens(0x00, 0x39, 0x00, 0x39), 208, {202, 202, 202}},          // equal screens: solid white
       {TwoScreens(0xFF, 0x07, 0xFF, 0x42), 13 + 15 * 4, {230, 115, 115}},  // white over bright red
   };
   for (const char* name : {"pic.img", "pic.gsc"})
@@ -68,12 +42,12 @@ TEST_F(GigascreenFiles, MixesTheColoursOfBothScreens) {
 
 TEST_F(GigascreenFiles, EachScreenTakesItsOwnBytes) {
   Bytes file = TwoScreens(0, 0, 0, 0);
-  file[256 + 33] = 0x80;    // screen 1: row 1, line 1, column 1, leftmost pixel
-  file[6144 + 33] = 0x02;   // its cell: red ink
-  file[6912 + 2] = 0x01;    // screen 2: row 0, line 0, column 2, rightmost pixel
-  file[13056 + 2] = 0x01;   // its cell: blue ink
+  file[256 + 33] = 0x80;   // screen 1: row 1, line 1, column 1, leftmost pixel
+  file[6144 + 33] = 0x02;  // its cell: red ink
+  file[6912 + 2] = 0x01;   // screen 2: row 0, line 0, column 2, rightmost pixel
+  file[13056 + 2] = 0x01;  // its cell: blue ink
   Open(file, "cells.img");
-  EXPECT_EQ(Work(8, 9), 3);        // red over black
+  EXPECT_EQ(Work(8, 9), 3);  // red over black
   EXPECT_EQ(Work(9, 9), 0);
   EXPECT_EQ(Work(23, 0), 15 * 1);  // black over blue
   EXPECT_EQ(Work(22, 0), 0);

@@ -2,14 +2,12 @@
 
 #include <vector>
 
+#include "decoded_picture.h"
 #include "hires_gigascreen.h"
 #include "noise_bytes.h"
-#include "opened_file.h"
 
 namespace kadris {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 constexpr int Frame2 = HiResFrameSize;
 
@@ -27,7 +25,7 @@ TEST(HiResMixTable, HoldsTheStatedRowsWithRedAndBlueExchanged) {
   EXPECT_EQ(HiResMixColor(160), (Rgb{254, 254, 0}));
 }
 
-class HiResGigascreenFiles : public testing::OpenedFile {
+class HiResGigascreenFiles : public DecodedPicture {
  protected:
   Rgb Entry(int i) const { return screen.HiResColorBitmap.Palette()[i]; }
 };
@@ -64,10 +62,10 @@ TEST_F(HiResGigascreenFiles, InterleavesLeftAndRightBitmapsOfBothFrames) {
   // Character row 9, line 3 (pixel line 75), column 5.
   constexpr int p = RowBaseOf(9) + LineOffsetOf(3) + 5;
   Bytes file(HiResGigascreenFileSize, 0);
-  file[p] = 0xF0;                             // frame 1 left
-  file[Frame2 + p] = 0x3C;                    // frame 2 left
-  file[BitmapAreaSize + p] = 0x01;            // frame 1 right: pixel 15 of the column
-  file[Frame2 + BitmapAreaSize + p] = 0x80;   // frame 2 right: pixel 8
+  file[p] = 0xF0;                            // frame 1 left
+  file[Frame2 + p] = 0x3C;                   // frame 2 left
+  file[BitmapAreaSize + p] = 0x01;           // frame 1 right: pixel 15 of the column
+  file[Frame2 + BitmapAreaSize + p] = 0x80;  // frame 2 right: pixel 8
   Open(file, "pic.hrg");
   const std::uint8_t* row = screen.HiResColorBitmap.ScanLine(75);
   const std::uint8_t expected[8] = {0x11, 0x33, 0x22, 0x00, 0x20, 0x00, 0x00, 0x01};
@@ -94,8 +92,8 @@ TEST_F(HiResGigascreenFiles, ReadsAsFarAsTheFileGoes) {
     std::size_t size;
     std::uint8_t firstByte;  // of every row: all bitmap bytes are FF where the file reaches
   };
-  for (const Case& c : {Case{HiResFrameSize, 0x11}, Case{HiResGigascreenFileSize, 0x33},
-                        Case{30000, 0x33}, Case{0, 0x00}}) {
+  for (const Case& c :
+       {Case{HiResFrameSize, 0x11}, Case{HiResGigascreenFileSize, 0x33}, Case{30000, 0x33}, Case{0, 0x00}}) {
     Bytes file(c.size, 0xFF);
     Open(file, "pic.hrg");
     ASSERT_FALSE(outcome.Failure);

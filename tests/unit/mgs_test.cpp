@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "decoded_picture.h"
 #include "mgs.h"
 #include "noise_bytes.h"
-#include "opened_file.h"
 #include "screen_walk.h"
 
 namespace kadris {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-using MgsFiles = testing::OpenedFile;
+class MgsFiles : public DecodedPicture {};
 
 TEST_F(MgsFiles, TakesColoursOfTheLineOrOfTheRowsTopLineByMode) {
   struct Case {
@@ -22,8 +20,8 @@ TEST_F(MgsFiles, TakesColoursOfTheLineOrOfTheRowsTopLineByMode) {
     int colourLine;  // the pixel line whose colours it takes
   };
   const Case cases[] = {
-      {2, 100, 100}, {4, 100, 100}, {0, 100, 96}, {3, 100, 96}, {8, 100, 96}, {9, 100, 96},
-      {255, 100, 96}, {1, 100, 100}, {1, 36, 32}, {1, 64, 64}, {1, 191, 191},
+      {2, 100, 100},  {4, 100, 100}, {0, 100, 96}, {3, 100, 96}, {8, 100, 96},  {9, 100, 96},
+      {255, 100, 96}, {1, 100, 100}, {1, 36, 32},  {1, 64, 64},  {1, 191, 191},
   };
   for (const Case& c : cases) {
     Bytes file(MgsLayoutSize, 0);
@@ -37,38 +35,9 @@ TEST_F(MgsFiles, TakesColoursOfTheLineOrOfTheRowsTopLineByMode) {
     ASSERT_FALSE(outcome.Failure);
     const std::uint8_t expected[8] = {14, 14, 59, 59, 45, 45, 0, 0};
     for (int i = 0; i < 8; ++i)
-      EXPECT_EQ(Work(40 + i, c.y), expected[i]) << "mode " << int(c.mode) << " line " << c.y << " pixel " << i;
+      EXPECT_EQ(Work(40 + i, c.y), expected[i])
+          << "mode " << int(c.mode) << " line " << c.y << " pixel " << i;
     EXPECT_EQ(screen.DisplayMode, 0);
-  }
-}
-
-// Sixteen groups are plotted at once; every pixel must still be what PlotEightPixels
-// gives for its own group, colour bytes above 14 included.
-TEST_F(MgsFiles, EveryGroupIsWhatThePlotterGives) {
-  for (std::uint8_t mode : {1, 2}) {
-    Bytes file = testing::NoiseBytes(MgsLayoutSize, mode);
-    file[MgsModeOffset] = mode;
-    Open(file, "pic.mgs");
-    Screen expected;
-    DecoderScratch s;
-    for (int y = 0; y < 192; ++y) {
-      s.RowPtr = expected.WorkBitmap.ScanLine(y);
-      const int colourLine = MgsAttributeModeTable[mode][y / 64] ? y : y / 8 * 8;
-      for (int column = 0; column < 32; ++column) {
-        const int k = 12295 + colourLine * 64 + column * 2;
-        s.Column = static_cast<std::uint8_t>(column);
-        s.PixelByte1 = file[7 + y * 32 + column];
-        s.PixelByte2 = file[6151 + y * 32 + column];
-        s.Ink1 = file[k];
-        s.Paper1 = file[k + 1];
-        s.Ink2 = static_cast<std::uint8_t>(15 * file[k + 12288]);
-        s.Paper2 = static_cast<std::uint8_t>(15 * file[k + 12289]);
-        PlotEightPixels(s);
-      }
-    }
-    EXPECT_TRUE(std::equal(expected.WorkBitmap.Bytes().begin(), expected.WorkBitmap.Bytes().end(),
-                           screen.WorkBitmap.Bytes().begin()))
-        << "mode " << int(mode);
   }
 }
 

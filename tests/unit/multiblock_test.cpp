@@ -36,18 +36,17 @@ class MultiblockFiles : public DecodedPicture {};
 struct BlockCase {
   std::uint8_t code;
   int charRow, column;
-  int layer1, layer2;  // file offsets of the block's attributes
+  int layer1, layer2;    // file offsets of the block's attributes
   int firstLine, lines;  // lines of the character row that the block covers
 };
 
 TEST_F(MultiblockFiles, EachLayoutFindsABlocksAttributesWhereItsLayoutPutsThem) {
   const BlockCase cases[] = {
-      {2, 1, 3, 12739, 15811, 4, 2},    // line 5 of row 1
-      {3, 1, 3, 12739, 15811, 4, 2},
-      {0, 2, 10, 12850, 15922, 3, 1},   // centre: line 3 of row 2
-      {1, 2, 27, 18731, 19115, 0, 8},   // right side: the whole cell
-      {0, 2, 2, 18722, 19106, 0, 8},    // left side
-      {4, 3, 7, 12775, 14311, 4, 4},    // line 6 of row 3
+      {2, 1, 3, 12739, 15811, 4, 2},                                    // line 5 of row 1
+      {3, 1, 3, 12739, 15811, 4, 2},   {0, 2, 10, 12850, 15922, 3, 1},  // centre: line 3 of row 2
+      {1, 2, 27, 18731, 19115, 0, 8},                                   // right side: the whole cell
+      {0, 2, 2, 18722, 19106, 0, 8},                                    // left side
+      {4, 3, 7, 12775, 14311, 4, 4},                                    // line 6 of row 3
       {8, 23, 31, 13311, 14079, 0, 8},  // the last cell: the last bytes of a 14080-byte file
   };
   for (const BlockCase& c : cases) {
@@ -76,10 +75,10 @@ TEST_F(MultiblockFiles, MixesBothBitmapsAndTheTwoBorderColours) {
     Bytes file = MultiblockFile(8, 14080);
     file[5] = c.border1;
     file[6] = c.border2;
-    file[256] = 0xF0;            // screen 1, top-left byte
-    file[6400] = 0x3C;           // screen 2, top-left byte
-    file[12544] = 0x47;          // bright white ink, black paper
-    file[13312] = 0x02;          // red ink, black paper
+    file[256] = 0xF0;    // screen 1, top-left byte
+    file[6400] = 0x3C;   // screen 2, top-left byte
+    file[12544] = 0x47;  // bright white ink, black paper
+    file[13312] = 0x02;  // red ink, black paper
     Open(file, "mix.mg8");
     EXPECT_EQ(screen.Border, c.border);
     const std::uint8_t expected[8] = {14, 14, 59, 59, 45, 45, 0, 0};

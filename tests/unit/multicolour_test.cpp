@@ -28,8 +28,8 @@ TEST_F(MulticolourFiles, EachLayoutFindsItsBitmapAndAttributeBytes) {
     int y, column;  // the byte they colour
   };
   const Case cases[] = {
-      {"a.mlt", 32, 6144 + 8 * 32, 8, 0},     // interleaved: offset 32 is line 8
-      {"a.mc", 32, 6144 + 32, 1, 0},          // linear: offset 32 is line 1
+      {"a.mlt", 32, 6144 + 8 * 32, 8, 0},  // interleaved: offset 32 is line 8
+      {"a.mc", 32, 6144 + 32, 1, 0},       // linear: offset 32 is line 1
       {"a.mlt", 2048 + 256 + 5, 6144 + 65 * 32 + 5, 65, 5},
       {"a.ifl", 4 * 256 + 3, 6144 + 2 * 32 + 3, 4, 3},  // lines 4 and 5 share attribute line 2
       {"b.ifl", 5 * 256 + 3, 6144 + 2 * 32 + 3, 5, 3},
@@ -37,13 +37,13 @@ TEST_F(MulticolourFiles, EachLayoutFindsItsBitmapAndAttributeBytes) {
   };
   for (const Case& c : cases) {
     Bytes file(12288, 0);
-    file[c.bitmapOffset] = 0xC0;        // two ink pixels at the left
+    file[c.bitmapOffset] = 0xC0;     // two ink pixels at the left
     file[c.attributeOffset] = 0xCA;  // flash, bright, red ink on blue paper
     Open(file, c.name);
     const int x = c.column * 8;
     EXPECT_EQ(Work(x, c.y), SolidEntry(4)) << c.name << " line " << c.y;
     EXPECT_EQ(Work(x + 1, c.y), SolidEntry(4));
-    EXPECT_EQ(Work(x + 2, c.y), SolidEntry(2));  // bright blue paper
+    EXPECT_EQ(Work(x + 2, c.y), SolidEntry(2));                     // bright blue paper
     EXPECT_NE(Work(x, c.y == 191 ? 190 : c.y + 1), SolidEntry(4));  // the byte is this line's alone
   }
 }
@@ -80,11 +80,11 @@ TEST_F(MulticolourFiles, PairMixesItsTwoHalves) {
   EXPECT_TRUE(std::equal(single.begin(), single.end(), screen.WorkBitmap.Bytes().begin()));
 
   Bytes file = PairOf(0, 0, 0, 0);
-  file[32] = 0x80;                   // layer 1, line 1: leftmost pixel
-  file[6144 + 32] = 0x01;            // its attribute: blue ink
-  file[12288 + 64 + 1] = 0x01;       // layer 2, line 2, column 1: rightmost pixel
-  file[18432 + 64 + 1] = 0x06;       // its attribute: yellow ink
-  file.resize(18432 + 65 + 1);       // short: the rest of layer 2 is black
+  file[32] = 0x80;              // layer 1, line 1: leftmost pixel
+  file[6144 + 32] = 0x01;       // its attribute: blue ink
+  file[12288 + 64 + 1] = 0x01;  // layer 2, line 2, column 1: rightmost pixel
+  file[18432 + 64 + 1] = 0x06;  // its attribute: yellow ink
+  file.resize(18432 + 65 + 1);  // short: the rest of layer 2 is black
   Open(file, "cells.mcx");
   EXPECT_EQ(Work(0, 1), 1);
   EXPECT_EQ(Work(1, 1), 0);

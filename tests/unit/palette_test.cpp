@@ -17,7 +17,8 @@ TEST(ColorIndex, BlackIsOneEntryWhateverTheBrightBit) {
 TEST(ColorIndex, LookupTablesHoldTheStatedValues) {
   constexpr std::array<std::uint8_t, 16> direct = {0, 1, 3, 5, 7, 9, 11, 13, 0, 2, 4, 6, 8, 10, 12, 14};
   constexpr std::array<std::uint8_t, 16> reversed = {0, 7, 3, 11, 1, 9, 5, 13, 0, 8, 4, 12, 2, 10, 6, 14};
-  constexpr std::array<std::uint8_t, 16> solid = {0, 112, 48, 176, 16, 144, 80, 208, 0, 128, 64, 192, 32, 160, 96, 224};
+  constexpr std::array<std::uint8_t, 16> solid = {0, 112, 48, 176, 16, 144, 80, 208,
+                                                  0, 128, 64, 192, 32, 160, 96, 224};
   EXPECT_EQ(ColorIndexTable, direct);
   EXPECT_EQ(ReversedColorIndexTable, reversed);
   EXPECT_EQ(ReversedSolidTable, solid);
@@ -35,25 +36,22 @@ TEST_P(MixedPaletteEntries, HaveTheirColour) {
   EXPECT_EQ(Screen().WorkBitmap.Palette()[GetParam().entry], GetParam().colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pinned, MixedPaletteEntries,
-    ::testing::Values(EntryCase{1, {0, 0, 115}},        // blue over black
-                      EntryCase{17, {0, 0, 230}},       // bright blue over blue
-                      EntryCase{59, {230, 157, 157}},   // bright white over red
-                      EntryCase{67, {157, 115, 0}},     // green over bright red
-                      EntryCase{195, {115, 115, 115}},  // black over white
-                      EntryCase{208, {202, 202, 202}},  // white alone
-                      EntryCase{213, {230, 157, 157}},  // red over bright white
-                      EntryCase{224, {254, 254, 254}},  // bright white alone
-                      EntryCase{225, {0, 0, 0}},
-                      EntryCase{226, {0, 0, 19}},
-                      EntryCase{255, {0, 0, 19}}));
+INSTANTIATE_TEST_SUITE_P(Pinned, MixedPaletteEntries,
+                         ::testing::Values(EntryCase{1, {0, 0, 115}},        // blue over black
+                                           EntryCase{17, {0, 0, 230}},       // bright blue over blue
+                                           EntryCase{59, {230, 157, 157}},   // bright white over red
+                                           EntryCase{67, {157, 115, 0}},     // green over bright red
+                                           EntryCase{195, {115, 115, 115}},  // black over white
+                                           EntryCase{208, {202, 202, 202}},  // white alone
+                                           EntryCase{213, {230, 157, 157}},  // red over bright white
+                                           EntryCase{224, {254, 254, 254}},  // bright white alone
+                                           EntryCase{225, {0, 0, 0}}, EntryCase{226, {0, 0, 19}},
+                                           EntryCase{255, {0, 0, 19}}));
 
 TEST(MixedPalette, SolidEntriesShowTheUnmixedColours) {
-  const Rgb unmixed[15] = {{0, 0, 0},       {0, 0, 202},     {0, 0, 254},    {202, 0, 0},
-                           {254, 0, 0},     {202, 0, 202},   {254, 0, 254},  {0, 202, 0},
-                           {0, 254, 0},     {0, 202, 202},   {0, 254, 254},  {202, 202, 0},
-                           {254, 254, 0},   {202, 202, 202}, {254, 254, 254}};
+  const Rgb unmixed[15] = {{0, 0, 0},     {0, 0, 202},   {0, 0, 254},   {202, 0, 0},     {254, 0, 0},
+                           {202, 0, 202}, {254, 0, 254}, {0, 202, 0},   {0, 254, 0},     {0, 202, 202},
+                           {0, 254, 254}, {202, 202, 0}, {254, 254, 0}, {202, 202, 202}, {254, 254, 254}};
   for (unsigned c = 0; c < 15; ++c) EXPECT_EQ(MixedColorTable[SolidEntry(c)], unmixed[c]) << c;
 }
 

@@ -2,14 +2,11 @@
 
 #include <vector>
 
-#include "open_image.h"
+#include "decoded_picture.h"
 #include "scr.h"
-#include "temp_dir.h"
 
 namespace kadris {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 Bytes StandardScreen(std::uint8_t pixels, std::uint8_t attribute) {
   Bytes file(6912, pixels);
@@ -24,11 +21,9 @@ TEST(ScrSizeRule, PicksTheVariantOfEachLayoutSize) {
     std::optional<ScrVariant> variant;
   };
   const Case cases[] = {
-      {6976, 0, ScrVariant::Palette},       {6144, 1, ScrVariant::BitmapOnly},
-      {6912, 2, ScrVariant::Standard},      {12288, 3, ScrVariant::EightByOne},
-      {12289, 4, ScrVariant::HiRes},        {0, 0, ScrVariant::Palette},
-      {8192, 2, ScrVariant::Standard},      {13824, 6, std::nullopt},
-      {32, 255, std::nullopt},
+      {6976, 0, ScrVariant::Palette},     {6144, 1, ScrVariant::BitmapOnly}, {6912, 2, ScrVariant::Standard},
+      {12288, 3, ScrVariant::EightByOne}, {12289, 4, ScrVariant::HiRes},     {0, 0, ScrVariant::Palette},
+      {8192, 2, ScrVariant::Standard},    {13824, 6, std::nullopt},          {32, 255, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ScrVariantIndex(static_cast<std::uint32_t>(c.size)), c.index) << c.size;
@@ -39,15 +34,9 @@ TEST(ScrSizeRule, PicksTheVariantOfEachLayoutSize) {
   EXPECT_EQ(ScrVariantOfSize(65536), std::nullopt);
 }
 
-class ScrFiles : public ::testing::Test {
+class ScrFiles : public DecodedPicture {
  protected:
-  OpenOutcome Open(const Bytes& bytes, const char* name = "pic.scr") {
-    return OpenImageFile(screen, dir.Write(name, bytes));
-  }
-  std::uint8_t Work(int x, int y) const { return screen.WorkBitmap.IndexAt(x, y); }
-
-  testing::TempDir dir;
-  Screen screen;
+  OpenOutcome Open(const Bytes& bytes) { return DecodedPicture::Open(bytes, "pic.scr"); }
 };
 
 TEST_F(ScrFiles, StandardScreenIgnoresFlashAndAppliesBright) {
@@ -112,8 +101,7 @@ TEST_F(ScrFiles, HiResInterleavesTheTwoAreasAndPicksTheColourPair) {
     std::uint8_t mode;
     Rgb ink, paper;
   };
-  for (const Pair& p : {Pair{6, {0, 0, 0}, {254, 254, 254}},
-                        Pair{14, {0, 0, 254}, {254, 254, 0}},
+  for (const Pair& p : {Pair{6, {0, 0, 0}, {254, 254, 254}}, Pair{14, {0, 0, 254}, {254, 254, 0}},
                         Pair{70, {0, 0, 0}, {254, 254, 254}}}) {
     Bytes file(12289, 0);
     file[0] = 0x80;     // first area: pixel 0

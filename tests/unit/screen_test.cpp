@@ -8,56 +8,16 @@
 namespace kadris {
 namespace {
 
-std::vector<std::uint8_t> Plot(std::uint8_t byte1, std::uint8_t byte2, std::uint8_t ink1,
-                               std::uint8_t paper1, std::uint8_t ink2, std::uint8_t paper2,
-                               std::uint8_t column = 0) {
-  std::vector<std::uint8_t> row(256, 0xAA);
-  DecoderScratch s;
-  s.RowPtr = row.data();
-  s.PixelByte1 = byte1;
-  s.PixelByte2 = byte2;
-  s.Ink1 = ink1;
-  s.Paper1 = paper1;
-  s.Ink2 = ink2;
-  s.Paper2 = paper2;
-  s.Column = column;
-  PlotEightPixels(s);
-  return row;
-}
-
-TEST(PlotEightPixels, MixesTwoLayersLeftmostBitFirst) {
-  const auto row = Plot(0xF0, 0x3C, 14, 0, 45, 0);
-  EXPECT_EQ(std::vector<std::uint8_t>(row.begin(), row.begin() + 8),
-            (std::vector<std::uint8_t>{14, 14, 59, 59, 45, 45, 0, 0}));
-}
-
-TEST(PlotEightPixels, WritesOnlyItsColumnsEightBytes) {
-  const auto row = Plot(0x81, 0, 7, 3, 0, 0, 5);
-  EXPECT_EQ(row[39], 0xAA);
-  EXPECT_EQ(std::vector<std::uint8_t>(row.begin() + 40, row.begin() + 48),
-            (std::vector<std::uint8_t>{7, 3, 3, 3, 3, 3, 3, 7}));
-  EXPECT_EQ(row[48], 0xAA);
-}
-
-TEST(PlotEightPixels, SumWrapsModulo256PerPixel) {
-  // Sums past 255 wrap in their own pixel and never carry into the neighbour.
-  const auto row = Plot(0xFF, 0xAA, 200, 0, 100, 1);
-  EXPECT_EQ(std::vector<std::uint8_t>(row.begin(), row.begin() + 8),
-            (std::vector<std::uint8_t>{44, 201, 44, 201, 44, 201, 44, 201}));
-}
-
 TEST(Screen, CreatesTheSixBitmapsWithTheirSizes) {
   const Screen screen;
   struct Expected {
     const IndexedBitmap& bitmap;
     int width, height, bits;
   };
-  for (const Expected& e : {Expected{screen.WorkBitmap, 256, 192, 8},
-                            Expected{screen.SixteenColorBitmap, 256, 192, 4},
-                            Expected{screen.HiResBitmap, 512, 192, 1},
-                            Expected{screen.GrbBitmap, 256, 192, 8},
-                            Expected{screen.HiResColorBitmap, 512, 192, 4},
-                            Expected{screen.BlackDot, 1, 1, 1}}) {
+  for (const Expected& e :
+       {Expected{screen.WorkBitmap, 256, 192, 8}, Expected{screen.SixteenColorBitmap, 256, 192, 4},
+        Expected{screen.HiResBitmap, 512, 192, 1}, Expected{screen.GrbBitmap, 256, 192, 8},
+        Expected{screen.HiResColorBitmap, 512, 192, 4}, Expected{screen.BlackDot, 1, 1, 1}}) {
     EXPECT_EQ(e.bitmap.Width(), e.width);
     EXPECT_EQ(e.bitmap.Height(), e.height);
     EXPECT_EQ(e.bitmap.BitsPerPixel(), e.bits);
@@ -95,12 +55,16 @@ TEST(ScreenWalk, VisitsEveryByteOnceInLayoutOrder) {
   Screen screen;
   std::vector<int> seen(BitmapAreaSize, 0);
   int calls = 0;
-  WalkScreen(screen, screen.WorkBitmap, [&](DecoderScratch& s) {
+  WalkScreen(screen.WorkBitmap, [&](const DecoderScratch& s) {
     ++seen[s.PixelOffset];
     const int y = s.TopLine + s.LineInChar;
+    const int charRow = y / 8;
+    // Calls come row by row, line by line, column by column.
+    EXPECT_EQ(calls, y * 32 + s.Column);
     // The bitmap byte of (CharRow, LineInChar, Column) in the standard layout.
-    EXPECT_EQ(s.PixelOffset, (s.CharRow / 8) * 2048 + s.LineInChar * 256 + (s.CharRow % 8) * 32 + s.Column);
-    EXPECT_EQ(s.AttrOffset, 6144 + (y / 8) * 32 + s.Column);
+    EXPECT_EQ(s.PixelOffset, (charRow / 8) * 2048 + s.LineInChar * 256 + (charRow % 8) * 32 + s.Column);
+    EXPECT_EQ(s.AttrRowOffset, charRow * 32);
+    EXPECT_EQ(s.AttrOffset, 6144 + charRow * 32 + s.Column);
     EXPECT_EQ(s.RowPtr, screen.WorkBitmap.ScanLine(y));
     ++calls;
   });

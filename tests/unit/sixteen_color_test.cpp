@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "opened_file.h"
+#include "decoded_picture.h"
 #include "sixteen_color.h"
 
 namespace kadris {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 TEST(SixteenColorPalette, MixesTheHalfColoursOfBothPalettes) {
   struct Case {
@@ -17,8 +15,9 @@ TEST(SixteenColorPalette, MixesTheHalfColoursOfBothPalettes) {
     Rgb expected;
   };
   const Case cases[] = {
-      {127, 127, {252, 252, 252}}, {1, 0, {0, 0, 36}},          {8, 8, {36, 36, 36}},
-      {2, 32, {108, 0, 0}},        {127, 0, {126, 126, 126}},   {0x55, 0x2A, {126, 126, 126}},
+      {127, 127, {252, 252, 252}}, {1, 0, {0, 0, 36}},
+      {8, 8, {36, 36, 36}},        {2, 32, {108, 0, 0}},
+      {127, 0, {126, 126, 126}},   {0x55, 0x2A, {126, 126, 126}},
       {0x81, 0x80, {0, 0, 36}},    {0xFF, 0xFF, {252, 252, 252}},  // bit 7 carries no colour
   };
   for (const Case& c : cases)
@@ -27,7 +26,7 @@ TEST(SixteenColorPalette, MixesTheHalfColoursOfBothPalettes) {
   EXPECT_EQ(HalfColorTable[0x20], (Rgb{72, 0, 0}));
 }
 
-class SixteenColorFiles : public testing::OpenedFile {
+class SixteenColorFiles : public DecodedPicture {
  protected:
   std::uint8_t Pixel(int x, int y) const { return screen.SixteenColorBitmap.IndexAt(x, y); }
 };

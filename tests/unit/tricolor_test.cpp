@@ -2,14 +2,12 @@
 
 #include <vector>
 
+#include "decoded_picture.h"
 #include "noise_bytes.h"
-#include "opened_file.h"
 #include "tricolor.h"
 
 namespace kadris {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 TEST(TricolorEntryTable, HoldsTheBrightColourOfEachComponentMix) {
   const std::array<std::uint8_t, 8> expected = {0, 64, 128, 192, 32, 96, 160, 224};
@@ -18,7 +16,7 @@ TEST(TricolorEntryTable, HoldsTheBrightColourOfEachComponentMix) {
   EXPECT_EQ(MixedPaletteEntry(TricolorEntryTable[4]), (Rgb{0, 0, 254}));
 }
 
-using TricolorFiles = testing::OpenedFile;
+class TricolorFiles : public DecodedPicture {};
 
 TEST_F(TricolorFiles, LaysTheThreePlanesOverEachOther) {
   // Pixel line 9 (character row 1, line 1), column 3: offset 32 + 256 + 3 in each plane.
