@@ -33,7 +33,9 @@ OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_v
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(format->Capacity));
   std::uint64_t fileSize = 0;
   outcome.Failure = ReadFileStart(fileName, bytes, fileSize);
-  if (!outcome.Failure) outcome.Failure = Decode(screen, *format, bytes, fileSize);
+  if (outcome.Failure) return outcome;
+  outcome.FileSize = fileSize;
+  outcome.Failure = Decode(screen, *format, bytes, fileSize);
   return outcome;
 }
 
@@ -49,6 +51,7 @@ OpenOutcome OpenImageBytes(Screen& screen, std::span<const std::uint8_t> fileByt
   const ImageFormat* format = FormatOfDecoder(outcome.Decoder);
   if (!format) return outcome;
   const auto capacity = static_cast<std::size_t>(format->Capacity);
+  outcome.FileSize = fileBytes.size();
   if (fileBytes.size() >= capacity) {
     outcome.Failure = Decode(screen, *format, fileBytes.first(capacity), fileBytes.size());
   } else {
