@@ -8,15 +8,17 @@
 
 #include "configuration.h"
 #include "main_window.h"
+#include "russian_translation.h"
 #include "termination_signals.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Project1"));
+  kadris::InstallQtRussian(application);
 
   kadris::MainWindowOptions options;
-  options.configurationFile = kadris::ConfigurationFilePath(
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+  options.configurationFile =
+      kadris::ConfigurationFilePath(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   options.randomSeed =
       std::random_device{}() ^
       static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
