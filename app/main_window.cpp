@@ -348,10 +348,13 @@ void MainWindow::SetScaleOne() {
 
 void MainWindow::SetScaleTwo() {
   const bool shown = isVisible();
+  const bool active = isActiveWindow();
   if (shown) hide();
   ResizeClientArea(ScaleTwoClientSize);
   CentreWindow();
   if (shown) show();
+  // Hidden, the window lost the keyboard; without a window manager nothing gives it back.
+  if (active) activateWindow();
 }
 
 void MainWindow::CentreWindow() {

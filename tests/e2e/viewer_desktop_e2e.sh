@@ -169,12 +169,15 @@ start_viewer
 read -r x y w h < <(inside)
 import -window root "$shot" 2> /dev/null
 band_bottom=$(convert "$shot" -crop "1x${h}+$((x + 2))+${y}" +repage txt:- |
-  awk -F'[,:]' 'NR > 1 && /#000000/ {print $2; exit}')
+  awk -F'[,:]' 'NR > 1 && /#000000/ && first == "" {first = $2} END {print first}')
 [[ -n $band_bottom ]] || fail "no black client area below the toolbar"
-read -r ink_x ink_y < <(convert "$shot" -crop "${w}x$((band_bottom > 24 ? 24 : band_bottom))+${x}+$((y + band_bottom - (band_bottom > 24 ? 24 : band_bottom)))" +repage -depth 8 txt:- |
-  awk -F'[,:() ]+' 'NR > 1 && $3 + $4 + $5 < 200 && $1 >= best {best = $1; row = $2} END {print best, row}')
+band=$((band_bottom > 24 ? 24 : band_bottom))
+band_top=$((y + band_bottom - band))
+read -r ink_x ink_y < <(convert "$shot" -crop "${w}x${band}+${x}+${band_top}" +repage -depth 8 txt:- |
+  awk -F'[,:() ]+' 'NR > 1 && $3 + $4 + $5 < 200 && $1 >= best {best = $1; row = $2}
+    END {print best + 0, row + 0}')
 ((ink_x > 0)) || fail "no caption found in the toolbar"
-xdotool mousemove $((x + ink_x - 2)) $((y + band_bottom - (band_bottom > 24 ? 24 : band_bottom) + ink_y)) click 1
+xdotool mousemove $((x + ink_x - 2)) $((band_top + ink_y)) click 1
 wait_for title_is "Кадрис : 2/2  B.SCR" || fail "a click on \"Следующее\" did not step: '$(title)'"
 echo "ok: a click on \"Следующее\" at the start-up size steps"
 
