@@ -3,7 +3,8 @@
 # windows (or, with --bare, on a server without one):
 # - start and close three times with saving on: the frame comes back exactly where and as
 #   large as it was closed, and the stored numbers stay the same;
-# - three reloads (R) keep the window where it is;
+# - three reloads (R) keep the window where it is; without stored geometry the frame is
+#   centred at start-up;
 # - keys 1 and 2 show the picture at exactly 256x192 and 512x384 screen pixels;
 # - a click on "Следующее" at the start-up size steps;
 # - a name typed into the open dialog opens that file, and Right steps at once after it;
@@ -161,9 +162,14 @@ done
 echo "ok: keys 1 and 2 show the picture at 256x192 and 512x384"
 stop_viewer
 
-# ---- a click on "Следующее" at the start-up size ----
+# ---- centred at start-up; a click on "Следующее" at the start-up size ----
 configure
 start_viewer
+# Without stored geometry the frame is centred on the screen, 15 pixels above the middle.
+read -r ox oy ow oh < <(outer)
+((ox == (1024 - ow) / 2 && oy == (768 - oh) / 2 - 15)) ||
+  fail "frame $ox,$oy ${ow}x$oh is not centred 15 pixels above the middle"
+echo "ok: the frame is centred at start-up"
 # The toolbar's captions are dark on the light toolbar just above the black client area;
 # the rightmost dark pixel there belongs to the last button's caption.
 read -r x y w h < <(inside)
