@@ -32,11 +32,14 @@ server=$!
 wm=
 wm_home=
 stop() {
-  [[ -n $wm ]] && { kill "$wm" 2> /dev/null; wait "$wm" 2> /dev/null; }
+  if [[ -n $wm ]]; then
+    kill "$wm" 2> /dev/null
+    wait "$wm" 2> /dev/null
+  fi
   kill "$server" 2> /dev/null
   wait "$server" 2> /dev/null
   rm -f "$announced"
-  [[ -n $wm_home ]] && rm -rf "$wm_home"
+  if [[ -n $wm_home ]]; then rm -rf "$wm_home"; fi
 }
 trap stop EXIT
 
