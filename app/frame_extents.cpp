@@ -95,8 +95,10 @@ ExpectedFrame AskFrameExtents(QWidget& window) {
   do {
     const auto values = Cardinals(connection, id, extents, XCB_ATOM_CARDINAL);
     if (values && values->size() == 4) {
+      // The window manager counts device pixels; the widgets, pixels of the scaled desktop.
+      const qreal scale = window.devicePixelRatioF();
       const auto edge = [&](std::size_t i) {
-        return static_cast<int>(std::min((*values)[i], WidestFrameEdge));
+        return qRound(std::min((*values)[i], WidestFrameEdge) / scale);
       };
       // Left, right, top, bottom.
       return {QMargins(edge(0), edge(2), edge(1), edge(3)), true};
