@@ -150,6 +150,9 @@ for reload in 1 2 3; do
   sleep 0.3
   wait_for outer_is "100 120 400 500" || fail "reload $reload: frame at $(outer)"
 done
+# A reload that grew the window late would show by now.
+sleep 0.5
+outer_is "100 120 400 500" || fail "after the reloads: frame at $(outer)"
 echo "ok: three reloads keep the frame"
 
 # ---- the single and the double picture ----
