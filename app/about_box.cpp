@@ -2,13 +2,14 @@
 
 #include <QStringList>
 
+#include "build_date.h"
+
 namespace kadris {
 
 QString AboutText() {
   return QStringList{
       QStringLiteral("Кадрис от авторов Кадриса"),
-      QStringLiteral("дата обновления: ") + QStringLiteral(KADRIS_BUILD_DATE) +
-          QStringLiteral(" год ."),
+      QStringLiteral("дата обновления: ") + QStringLiteral(KADRIS_BUILD_DATE) + QStringLiteral(" год ."),
       QStringLiteral("Благодарности:"),
       QStringLiteral("авторам графического редактора для ZX Spectrum,"),
       QStringLiteral("авторам четырёх других программ для картинок под Windows,"),
@@ -19,8 +20,8 @@ QString AboutText() {
 
 std::unique_ptr<QMessageBox> MakeAboutBox(QWidget* parent) {
   // The caption's spelling is the program's own and is kept as users know it.
-  return std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("О порграмме"),
-                                       AboutText(), QMessageBox::Ok, parent);
+  return std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("О порграмме"), AboutText(),
+                                       QMessageBox::Ok, parent);
 }
 
 }  // namespace kadris

@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <vector>
+
+#include "frame_extents.h"
 
 namespace kadris {
 namespace {
@@ -11,25 +14,48 @@ QSize PrimaryScreenSize() {
   return screen ? screen->geometry().size() : QSize();
 }
 
-}  // namespace
-
-int FramePlacement::Left() const { return window_.frameGeometry().x(); }
-int FramePlacement::Top() const { return window_.frameGeometry().y(); }
-int FramePlacement::Width() const { return window_.frameGeometry().width(); }
-int FramePlacement::Height() const { return window_.frameGeometry().height(); }
-
-// A top-level widget's position is that of its frame; its size is that of its inside.
-void FramePlacement::SetLeft(int left) { window_.move(left, Top()); }
-void FramePlacement::SetTop(int top) { window_.move(Left(), top); }
-
-void FramePlacement::SetWidth(int width) {
-  const int frame = window_.frameGeometry().width() - window_.width();
-  window_.resize(width - frame, window_.height());
+std::vector<Bounds> AvailableAreas() {
+  std::vector<Bounds> areas;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    const Bounds bounds{area.x(), area.y(), area.width(), area.height()};
+    if (screen == primary)
+      areas.insert(areas.begin(), bounds);
+    else
+      areas.push_back(bounds);
+  }
+  return areas;
 }
 
-void FramePlacement::SetHeight(int height) {
-  const int frame = window_.frameGeometry().height() - window_.height();
-  window_.resize(window_.width(), height - frame);
+}  // namespace
+
+void FramePlacement::LearnFrame() { expected_ = AskFrameExtents(window_).margins; }
+
+QMargins FramePlacement::Frame() const {
+  // Once shown, the frame is what the window manager reported for it; until it has
+  // reported, the frame it announced.
+  if (window_.isVisible()) {
+    const QRect outer = window_.frameGeometry();
+    const QRect inner = window_.geometry();
+    const QMargins real(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    if (!real.isNull()) return real;
+  }
+  return expected_;
+}
+
+QRect FramePlacement::Outer() const { return window_.geometry().marginsAdded(Frame()); }
+
+void FramePlacement::Want(std::int64_t WantedFrame::*edge, int value) {
+  const QRect outer = Outer();
+  if (outer != placed_) wanted_ = {outer.x(), outer.y(), outer.width(), outer.height()};
+  wanted_.*edge = value;
+  const Bounds usable = UsableFrame(wanted_, AvailableAreas());
+  // The inside is placed, not the frame: a window manager keeps the inside where it is put
+  // and draws the frame around it, so the frame lands where it was asked to be.
+  window_.setGeometry(QRect(usable.Left, usable.Top, usable.Width, usable.Height).marginsRemoved(Frame()));
+  placed_ = Outer();
 }
 
 int FramePlacement::ScreenWidth() const { return PrimaryScreenSize().width(); }

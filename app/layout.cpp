@@ -3,15 +3,28 @@
 #include <algorithm>
 
 namespace kadris {
+namespace {
+
+// The band at the top of the client area that the toolbar takes.
+constexpr int ToolbarBand = 32;
+// The border above and below the picture, and on its left, is about this share of the
+// client area; on its right it is a little narrower.
+constexpr int BorderShare = 16;
+constexpr int RightBorderShare = 19;
+// The left border narrows by two pixels for every full picture width the box spans.
+constexpr int PictureColumns = 256;
+constexpr int LeftNarrowing = 2;
+
+}  // namespace
 
 Bounds PictureBoxBounds(int clientWidth, int clientHeight) {
-  const int a = (clientHeight - 32) / 16;
-  const int b = clientWidth / 16;
+  const int verticalBorder = (clientHeight - ToolbarBand) / BorderShare;
+  const int leftBorder = clientWidth / BorderShare;
   Bounds bounds;
-  bounds.Height = std::max(0, clientHeight - 32 - 2 * a);
-  bounds.Top = a + 33;
-  bounds.Width = std::max(0, clientWidth - b - (clientWidth - 32) / 19);
-  bounds.Left = b - 2 * (bounds.Width / 256);
+  bounds.Height = std::max(0, clientHeight - ToolbarBand - 2 * verticalBorder);
+  bounds.Top = ToolbarBand + 1 + verticalBorder;
+  bounds.Width = std::max(0, clientWidth - leftBorder - (clientWidth - ToolbarBand) / RightBorderShare);
+  bounds.Left = leftBorder - LeftNarrowing * (bounds.Width / PictureColumns);
   return bounds;
 }
 

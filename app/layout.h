@@ -1,6 +1,7 @@
 #pragma once
 // Where the picture sits in the window, and the window sizes of the view commands.
 
+#include <QSize>
 #include <QString>
 
 namespace kadris {
@@ -21,11 +22,10 @@ Bounds PictureBoxBounds(int clientWidth, int clientHeight);
 // "Экран: Ширина=<width>, Высота=<height>".
 QString PictureSizeText(int width, int height);
 
-// Outer window sizes of "Экран х1" and "Экран х2".
-inline constexpr int ScaleOneWidth = 304;
-inline constexpr int ScaleOneHeight = 349;
-inline constexpr int ScaleTwoWidth = 594;
-inline constexpr int ScaleTwoHeight = 569;
+// The client areas of "Экран х1" and "Экран х2": the layout turns them into a picture box
+// of exactly 256x192 and 512x384 screen pixels, the single and the double picture.
+inline constexpr QSize ScaleOneClientSize(286, 250);
+inline constexpr QSize ScaleTwoClientSize(575, 470);
 
 // The left or top edge that centres `extent` in `available` (negative when it is larger).
 constexpr int CentredEdge(int available, int extent) { return (available - extent) / 2; }

@@ -13,6 +13,7 @@
 
 #include "configuration.h"
 #include "main_window.h"
+#include "russian_translation.h"
 #include "termination_signals.h"
 
 namespace {
@@ -101,6 +102,7 @@ int main(int argc, char* argv[]) {
   // The X class hint and the Wayland app id name the installed desktop entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("kadris"));
   QApplication::setWindowIcon(ProgramIcon());
+  kadris::InstallQtRussian(application);
 
   kadris::MainWindowOptions options;
   options.configurationFile =

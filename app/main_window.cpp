@@ -20,6 +20,7 @@
 
 #include "about_box.h"
 #include "client_area.h"
+#include "compact_toolbar.h"
 #include "file_list.h"
 #include "folder_refresher.h"
 #include "layout.h"
@@ -28,11 +29,8 @@
 #include "opening.h"
 #include "picture_box.h"
 #include "picture_image.h"
-#include "startup_listing.h"
-
-#ifdef KADRIS_HAS_SETTINGS_DIALOG
 #include "settings_dialog.h"
-#endif
+#include "startup_listing.h"
 
 namespace kadris {
 namespace {
@@ -75,8 +73,7 @@ constexpr QSize InitialClientSize(286, 273);
 // then, as making it costs start-up time).
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle* style) {
   const QString themeName = QString::fromLatin1(name);
-  return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName)
-                                        : style->standardIcon(fallback);
+  return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : style->standardIcon(fallback);
 }
 
 }  // namespace
@@ -108,7 +105,6 @@ MainWindow::MainWindow(const MainWindowOptions& options)
   connect(&slideTimer_, &QTimer::timeout, this, &MainWindow::SlideStep);
 
   pictureBox_ = new PictureBox(client_);
-  pictureBox_->setGeometry(22, 61, 242, 154);
   pictureBox_->SetPicture(PictureImage(screen_));
   BuildToolbar();
   toolbar_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -118,14 +114,12 @@ MainWindow::MainWindow(const MainWindowOptions& options)
   statusLabel_ = new QLabel(this);
   statusBar()->addWidget(statusLabel_, 1);
 
-  // Size the window so that its client area, between menu bar and status bar, comes out
-  // at the size the layout formulas start from.
   resize(InitialClientSize);
-  layout()->activate();
-  resize(size() + InitialClientSize - client_->size());
-  layout()->activate();
+  ResizeClientArea(InitialClientSize);
   // A hidden window hears of no resize; the first layout is made here.
   LayoutPictureBox();
+  // Placing by the outer frame needs the frame the window manager will draw.
+  placement_.LearnFrame();
   CentreOnPointerMonitor();
 }
 
@@ -148,8 +142,7 @@ void MainWindow::BuildCommands() {
 
 void MainWindow::BuildMenu() {
   viewMenu_ = menuBar()->addMenu(QStringLiteral("Вид"));
-  for (const Command command :
-       {Command::ScaleOne, Command::ScaleTwo, Command::Centre, Command::Reload})
+  for (const Command command : {Command::ScaleOne, Command::ScaleTwo, Command::Centre, Command::Reload})
     viewMenu_->addAction(&CommandAction(command));
   settingsItem_ = menuBar()->addAction(QStringLiteral("Настройки"));
   connect(settingsItem_, &QAction::triggered, this, &MainWindow::OpenSettings);
@@ -170,6 +163,8 @@ void MainWindow::BuildToolbar() {
   CommandAction(Command::Next).setIcon(ThemeIcon("go-next", QStyle::SP_ArrowForward, look));
   for (const Command command : {Command::Open, Command::Previous, Command::Next})
     toolbar_->addAction(&CommandAction(command));
+  // The start-up size and "Экран х1" share this width.
+  MakeCompact(*toolbar_, InitialClientSize.width());
 }
 
 void MainWindow::CentreOnPointerMonitor() {
@@ -177,8 +172,8 @@ void MainWindow::CentreOnPointerMonitor() {
   if (monitor == nullptr) monitor = QGuiApplication::primaryScreen();
   if (monitor == nullptr) return;
   const QRect area = monitor->geometry();
-  move(area.left() + CentredEdge(area.width(), placement_.Width()),
-       area.top() + CentredEdge(area.height(), placement_.Height()));
+  placement_.SetLeft(area.left() + CentredEdge(area.width(), placement_.Width()));
+  placement_.SetTop(area.top() + CentredEdge(area.height(), placement_.Height()));
 }
 
 QWidget& MainWindow::Client() const { return *client_; }
@@ -376,23 +371,42 @@ void MainWindow::RefreshStep() {
 }
 
 void MainWindow::ReloadSettings() {
-  LoadConfiguration(settings_, configurationFile_, placement_);
-  placement_.SetHeight(placement_.Height() + HeightAllowance);
+  // The allowance belongs only to a height just taken from the file.
+  if (LoadConfiguration(settings_, configurationFile_, placement_))
+    placement_.SetHeight(placement_.Height() + HeightAllowance);
+}
+
+void MainWindow::ResizeClientArea(QSize client) {
+  // The menu bar may fold into more lines as the width changes, so the bars are measured
+  // again after the first step. A hidden window lays itself out only when asked to.
+  for (int pass = 0; pass < 2; ++pass) {
+    LayOutNow();
+    const QSize outer = placement_.Outer().size() + client - client_->size();
+    placement_.SetWidth(outer.width());
+    placement_.SetHeight(outer.height());
+  }
+  LayOutNow();
+}
+
+void MainWindow::LayOutNow() {
+  layout()->invalidate();
+  layout()->activate();
 }
 
 void MainWindow::SetScaleOne() {
-  placement_.SetWidth(ScaleOneWidth);
-  placement_.SetHeight(ScaleOneHeight);
+  ResizeClientArea(ScaleOneClientSize);
   CentreWindow();
 }
 
 void MainWindow::SetScaleTwo() {
   const bool shown = isVisible();
+  const bool active = isActiveWindow();
   if (shown) hide();
-  placement_.SetWidth(ScaleTwoWidth);
-  placement_.SetHeight(ScaleTwoHeight);
+  ResizeClientArea(ScaleTwoClientSize);
   CentreWindow();
   if (shown) show();
+  // Hidden, the window lost the keyboard; without a window manager nothing gives it back.
+  if (active) activateWindow();
 }
 
 void MainWindow::CentreWindow() {
@@ -401,11 +415,8 @@ void MainWindow::CentreWindow() {
 }
 
 void MainWindow::OpenSettings() {
-#ifdef KADRIS_HAS_SETTINGS_DIALOG
-  SettingsDialogContext context{settings_, configurationFile_, placement_, slideTimer_,
-                                refreshTimer_};
+  SettingsDialogContext context{settings_, configurationFile_, placement_, slideTimer_, refreshTimer_};
   OpenSettingsDialog(this, context);
-#endif
 }
 
 void MainWindow::ShowAbout() { MakeAboutBox(this)->exec(); }
@@ -424,8 +435,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     slideTimer_.stop();
     refreshTimer_.stop();
     state_.FileList.reset();
-    SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName,
-                      state_.CurrentDirectory, placement_);
+    SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName, state_.CurrentDirectory,
+                      placement_);
   }
   event->accept();
 }
@@ -437,8 +448,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* widget = qobject_cast<QWidget*>(watched);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (widget != nullptr && widget->window() == this &&
-        qobject_cast<const QMenuBar*>(widget) == nullptr &&
+    if (widget != nullptr && widget->window() == this && qobject_cast<const QMenuBar*>(widget) == nullptr &&
         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && HandleKeyDown(key->key()))
       return true;
   }

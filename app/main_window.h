@@ -97,6 +97,9 @@ class MainWindow : public QMainWindow {
   void BuildToolbar();
   void BuildCommands();
   void CentreOnPointerMonitor();
+  // Sizes the window so that its client area, between menu bar and status bar, is `client`.
+  void ResizeClientArea(QSize client);
+  void LayOutNow();
   void LayoutPictureBox();
   void DrawPicture();
   void OpenCurrentFile();

@@ -12,8 +12,9 @@ namespace kadris {
 // file's full name, or nothing when the user cancelled.
 using FileChooser = std::function<std::optional<std::string>(const std::string& initialName)>;
 
-// A chooser over a file dialog owned by `parent`, built on first use and kept, so that it
-// remembers the directory it was last in.
+// A chooser over a file dialog owned by `parent`, built anew for each choice (nothing of
+// the last one, its typed name or its completions, is left over); each starts in the
+// directory the last one ended in.
 FileChooser MakeOpenDialog(QWidget* parent);
 
 }  // namespace kadris

@@ -16,6 +16,7 @@
 
 #include "configuration.h"
 #include "dialog_choices.h"
+#include "frame_extents.h"
 #include "number_field.h"
 
 namespace kadris {
@@ -55,13 +56,13 @@ QPushButton* AddButton(QWidget* dialog, const char* caption, int left, int top) 
 
 // The field keeps its stated size unless the desktop font needs more room for its widest
 // number beside the arrows.
-NumberField* AddNumberField(QWidget* dialog, int left, int top, int width, int minimum,
-                            int maximum, int arrowsWidth) {
+NumberField* AddNumberField(QWidget* dialog, int left, int top, int width, int minimum, int maximum,
+                            int arrowsWidth) {
   auto* field = new NumberField(dialog, minimum, maximum, arrowsWidth);
   const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
   // Two pixels of the line edit's own margin on each side and one for the cursor.
-  const int needed = field->fontMetrics().horizontalAdvance(QString::number(maximum)) +
-                     2 * frame + 4 + 1 + arrowsWidth;
+  const int needed =
+      field->fontMetrics().horizontalAdvance(QString::number(maximum)) + 2 * frame + 4 + 1 + arrowsWidth;
   const int height = std::max(FieldHeight, field->minimumSizeHint().height());
   field->setGeometry(left, top, std::max(width, needed), height);
   return field;
@@ -76,8 +77,8 @@ SettingsDialog::SettingsDialog(QWidget* mainWindow, SettingsDialogContext& conte
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow),
       context_(context),
-      saveGeometryOnClose_(AddCheckBox(
-          this, "Сохранять координаты и размер окна просмотрщика на закрытии программы", 16, 16)),
+      saveGeometryOnClose_(
+          AddCheckBox(this, "Сохранять координаты и размер окна просмотрщика на закрытии программы", 16, 16)),
       reset_(AddButton(this, "Сброс", 24, 240)),
       apply_(AddButton(this, "Применить", 352, 240)),
       useFrozenGeometry_(
@@ -86,16 +87,14 @@ SettingsDialog::SettingsDialog(QWidget* mainWindow, SettingsDialogContext& conte
       slideShow_(AddCheckBox(this, "Показ слайдов  -  Интервал в секундах (максимум 4)", 16, 176)),
       slideInterval_(AddNumberField(this, 480, 178, 36, 1, 4, 13)),
       randomSlides_(AddCheckBox(this, "Случайный выбор слайдов", 544, 176)),
-      autoRefresh_(AddCheckBox(
-          this, "Автообновление пути файлов  -  Интервал в секундах (максимум 30)", 16, 208)),
-      refreshInterval_(AddNumberField(this, 616, 208, 49, MinRefreshFieldValue,
-                                      MaxRefreshFieldValue, 32)),
-      openFromRecentDirectory_(AddCheckBox(
-          this, "После старта открывать файлы из недавней директории - ", 16, 144)),
+      autoRefresh_(
+          AddCheckBox(this, "Автообновление пути файлов  -  Интервал в секундах (максимум 30)", 16, 208)),
+      refreshInterval_(AddNumberField(this, 616, 208, 49, MinRefreshFieldValue, MaxRefreshFieldValue, 32)),
+      openFromRecentDirectory_(
+          AddCheckBox(this, "После старта открывать файлы из недавней директории - ", 16, 144)),
       randomFromRecentDirectory_(AddCheckBox(this, "В случайном порядке", 544, 144)),
       freezeGeometry_(AddCheckBox(
-          this, "Заморозить текущий  размер и координаты просмотрщика для следующей загрузки",
-          16, 80)) {
+          this, "Заморозить текущий  размер и координаты просмотрщика для следующей загрузки", 16, 80)) {
   setWindowTitle(Caption("Настройки"));
   setFixedSize(ClientWidth, ClientHeight);
   QPalette background = palette();
@@ -189,8 +188,8 @@ void SettingsDialog::ApplySettings() {
   choices.RefreshIntervalText = Text(refreshInterval_);
 
   const TimerPlan plan = CopyChoicesIntoSettings(choices, context_.settings);
-  for (auto [timer, state] : {std::pair{&context_.refreshTimer, plan.Refresh},
-                              std::pair{&context_.slideTimer, plan.Slide}}) {
+  for (auto [timer, state] :
+       {std::pair{&context_.refreshTimer, plan.Refresh}, std::pair{&context_.slideTimer, plan.Slide}}) {
     if (state.Running) {
       timer->start(state.IntervalMs);
     } else {
@@ -199,14 +198,13 @@ void SettingsDialog::ApplySettings() {
   }
   bool written = SaveConfiguration(context_.settings, context_.configurationFile);
   if (freezeGeometry_->isChecked()) {
-    written = SaveWindowGeometry(context_.settings, context_.configurationFile,
-                                 context_.mainWindowPlacement) &&
-              written;
+    written =
+        SaveWindowGeometry(context_.settings, context_.configurationFile, context_.mainWindowPlacement) &&
+        written;
   }
   // The settings in memory and the timers hold; only the next start would not see them.
   if (!written) {
-    std::fprintf(stderr, "kadris: %s: cannot write the settings\n",
-                 context_.configurationFile.c_str());
+    std::fprintf(stderr, "kadris: %s: cannot write the settings\n", context_.configurationFile.c_str());
   }
 }
 
@@ -222,19 +220,25 @@ void SettingsDialog::PlaceOnMonitorUnderPointer() {
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  // Centred by its outer frame, which the window manager tells before the window is shown.
+  frame_ = AskFrameExtents(*this).margins;
+  const QSize outer = size().grownBy(frame_);
+  setGeometry(QRect(QPoint(area.x() + (area.width() - outer.width()) / 2,
+                           area.y() + (area.height() - outer.height()) / 2),
+                    outer)
+                  .marginsRemoved(frame_));
 }
 
 void SettingsDialog::FitWidth() {
-  const int frame = frameGeometry().width() - geometry().width();
+  const int frame = frame_.left() + frame_.right();
   int contentRight = 0;
   for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     contentRight = std::max(contentRight, control->geometry().right() + 1);
   }
   // The stated width comes from the first check box; it never cuts off a control that a
   // wider desktop font pushes further right.
-  const int width = std::max(saveGeometryOnClose_->width() + WidthBeyondFirstCheckBox - frame,
-                             contentRight + RightMargin);
+  const int width =
+      std::max(saveGeometryOnClose_->width() + WidthBeyondFirstCheckBox - frame, contentRight + RightMargin);
   // Resizing keeps the left edge where the centring put it.
   setFixedSize(width, height());
 }

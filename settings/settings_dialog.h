@@ -2,6 +2,7 @@
 // The settings dialog: the one window in which the user changes the preferences.
 
 #include <QDialog>
+#include <QMargins>
 #include <QTimer>
 
 #include <filesystem>
@@ -71,6 +72,7 @@ class SettingsDialog : public QDialog {
   QCheckBox* randomFromRecentDirectory_;
   QCheckBox* freezeGeometry_;
   QTimer validationTimer_;
+  QMargins frame_;  // the window manager's frame around the dialog
 };
 
 }  // namespace kadris

@@ -5,14 +5,17 @@
 # the screenshot against the geometry. Then the viewer itself opens the dialog from its menu
 # "Настройки": it must show the very same picture, and a SIGTERM while it is open still
 # closes the viewer and saves its configuration.
-# Usage: settings_dialog_e2e.sh PATH_TO_settings_dialog_probe PATH_TO_kadris
+# Usage: settings_dialog_e2e.sh PATH_TO_settings_dialog_probe PATH_TO_kadris [--bare]
 set -euo pipefail
 
 probe=$1
 viewer=$2
 if [[ -z "${KADRIS_E2E_IN_X:-}" ]]; then
   export KADRIS_E2E_IN_X=1
-  exec bash "$(dirname "$0")/with_xvfb.sh" 1280x1024 bash "$0" "$@"
+  # Under a window manager, as on a desktop, unless asked for the bare server.
+  manager=--window-manager
+  if [[ ${3:-} == --bare ]]; then manager=; else export KADRIS_E2E_WINDOW_MANAGER=1; fi
+  exec bash "$(dirname "$0")/with_xvfb.sh" $manager 1280x1024 bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -47,11 +50,25 @@ import -window root "$work/shot.png"
 read -r _ sx sy sw sh < <(grep '^screen ' "$work/report")
 read -r _ dx dy dw dh window < <(grep '^dialog ' "$work/report")
 
-# The window: on the screen, centred (before widening, on 808 by 274) where the pointer is.
-((dx >= sx && dy >= sy && dx + dw <= sx + sw && dy + dh <= sy + sh)) ||
-  fail "dialog $dx,$dy ${dw}x$dh is not wholly on the screen ${sw}x$sh"
-((dx == sx + (sw - 808) / 2 && dy == sy + (sh - 274) / 2)) ||
-  fail "dialog at $dx,$dy is not centred on the screen"
+# The window: on the screen, its frame centred (before widening, on 808 by 274 inside)
+# where the pointer is.
+read -r _ fl ft fr fb < <(grep '^frame ' "$work/report")
+((dx - fl >= sx && dy - ft >= sy && dx + dw + fr <= sx + sw && dy + dh + fb <= sy + sh)) ||
+  fail "dialog $dx,$dy ${dw}x$dh in a frame of $fl,$ft,$fr,$fb is not wholly on the screen ${sw}x$sh"
+((dx - fl == sx + (sw - 808 - fl - fr) / 2 && dy - ft == sy + (sh - 274 - ft - fb) / 2)) ||
+  fail "dialog at $dx,$dy in a frame of $fl,$ft,$fr,$fb is not centred on the screen"
+if [[ -n ${KADRIS_E2E_WINDOW_MANAGER:-} ]]; then
+  ((ft > 0)) || fail "no frame from the window manager"
+  # A fixed dialog: it asks the window manager for a close button and for neither minimise
+  # nor maximise (Motif hints: flags, functions, decorations), and is not maximisable.
+  hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
+  read -r _ _ _ functions decorations _ <<< "${hints//,/}"
+  ((functions & 0x20 && !(functions & 0x19))) || fail "dialog's window functions: $hints"
+  ((!(decorations & 0x61))) || fail "dialog's decorations: $hints"
+  actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+  [[ $actions == *_NET_WM_ACTION_CLOSE* && $actions != *MAXIMIZE* ]] ||
+    fail "the window manager's actions for the dialog: $actions"
+fi
 ((dh == 274)) || fail "dialog height $dh"
 xdotool search --name '^Настройки$' | grep -qx "$window" || fail "no window titled Настройки"
 

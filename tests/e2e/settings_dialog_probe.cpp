@@ -2,6 +2,7 @@
 // everything landed, for the screenshot checks of settings_dialog_e2e.sh:
 //   screen X Y W H            the monitor the dialog was centred on
 //   dialog X Y W H WINID      the dialog's client area in screen pixels
+//   frame L T R B             the window manager's frame around it
 //   control I X Y W H HINTW HINTH CAPTION    each control, in creation order
 //   ready                     the dialog is on the screen
 // It closes the dialog once the file named by its argument exists and then prints
@@ -26,14 +27,18 @@ void Report(QWidget* dialog) {
   const QRect screen = dialog->screen()->geometry();
   std::printf("screen %d %d %d %d\n", screen.x(), screen.y(), screen.width(), screen.height());
   const QPoint origin = dialog->mapToGlobal(QPoint(0, 0));
-  std::printf("dialog %d %d %d %d %llu\n", origin.x(), origin.y(), dialog->width(),
-              dialog->height(), static_cast<unsigned long long>(dialog->winId()));
+  std::printf("dialog %d %d %d %d %llu\n", origin.x(), origin.y(), dialog->width(), dialog->height(),
+              static_cast<unsigned long long>(dialog->winId()));
+  const QRect outer = dialog->frameGeometry();
+  const QRect inner = dialog->geometry();
+  std::printf("frame %d %d %d %d\n", inner.left() - outer.left(), inner.top() - outer.top(),
+              outer.right() - inner.right(), outer.bottom() - inner.bottom());
   int index = 0;
   for (QWidget* control : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const auto* button = qobject_cast<QAbstractButton*>(control);
     const QRect r = control->geometry();
-    std::printf("control %d %d %d %d %d %d %d %s\n", index++, r.x(), r.y(), r.width(),
-                r.height(), control->sizeHint().width(), control->sizeHint().height(),
+    std::printf("control %d %d %d %d %d %d %d %s\n", index++, r.x(), r.y(), r.width(), r.height(),
+                control->sizeHint().width(), control->sizeHint().height(),
                 button != nullptr ? button->text().toUtf8().constData() : "");
   }
   std::printf("ready\n");
@@ -62,8 +67,7 @@ int main(int argc, char** argv) {
   kadris::FramePlacement placement(mainWindow);
   QTimer slideTimer;
   QTimer refreshTimer;
-  kadris::SettingsDialogContext context{settings, dir / "Кадрис.кфг", placement, slideTimer,
-                                        refreshTimer};
+  kadris::SettingsDialogContext context{settings, dir / "Кадрис.кфг", placement, slideTimer, refreshTimer};
 
   QTimer poll;
   bool reported = false;

@@ -18,6 +18,7 @@
 #include "cp1251.h"
 #include "dialog_choices.h"
 #include "fake_window_placement.h"
+#include "ini_profile.h"
 #include "number_field.h"
 #include "settings_dialog.h"
 #include "temp_dir.h"
@@ -29,9 +30,16 @@ namespace {
 
 TEST(ParseLeadingInteger, ReadsSignAndDigitsUpToTheFirstOtherCharacter) {
   const std::vector<std::pair<std::string, std::int32_t>> cases = {
-      {"", 0},         {"abc", 0},   {"-", 0},    {"12x", 12},
-      {"007", 7},      {"+7", 7},    {"-5", -5},  {" 5", 0},
-      {"99999999999", INT32_MAX},    {"-99999999999", INT32_MIN},
+      {"", 0},
+      {"abc", 0},
+      {"-", 0},
+      {"12x", 12},
+      {"007", 7},
+      {"+7", 7},
+      {"-5", -5},
+      {" 5", 0},
+      {"99999999999", INT32_MAX},
+      {"-99999999999", INT32_MIN},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(ParseLeadingInteger(text), expected) << '"' << text << '"';
@@ -40,8 +48,9 @@ TEST(ParseLeadingInteger, ReadsSignAndDigitsUpToTheFirstOtherCharacter) {
 
 TEST(CorrectedRefreshText, HoldsTheFieldWithinOneToThirty) {
   const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
-      {"1", std::nullopt}, {"30", std::nullopt}, {"07", std::nullopt}, {"31", "30"},
-      {"45", "30"},        {"0", "1"},           {"", "1"},            {"99999999999", "30"},
+      {"1", std::nullopt}, {"30", std::nullopt},  {"07", std::nullopt},
+      {"31", "30"},        {"45", "30"},          {"0", "1"},
+      {"", "1"},           {"99999999999", "30"},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(CorrectedRefreshText(text), expected) << '"' << text << '"';
@@ -67,8 +76,20 @@ TEST(SteppedSpinText, StartsFromTheFieldAndStaysInRange) {
 
 // The controls in the order the dialog creates them.
 enum Control {
-  SaveGeometry, Reset, Apply, FrozenGeometry, RecentFile, SlideShow, SlideField, RandomSlides,
-  AutoRefresh, RefreshField, RecentDirectory, RandomFromDirectory, Freeze, ControlCount
+  SaveGeometry,
+  Reset,
+  Apply,
+  FrozenGeometry,
+  RecentFile,
+  SlideShow,
+  SlideField,
+  RandomSlides,
+  AutoRefresh,
+  RefreshField,
+  RecentDirectory,
+  RandomFromDirectory,
+  Freeze,
+  ControlCount
 };
 
 class SettingsDialogTest : public ::testing::Test {
@@ -99,21 +120,19 @@ class SettingsDialogTest : public ::testing::Test {
   QLineEdit* Field(Control c) const { return qobject_cast<QLineEdit*>(Controls().at(c)); }
   void Click(Control c) const { QTest::mouseClick(Controls().at(c), Qt::LeftButton); }
 
-  // The file's keys and values as text.
+  // The file's keys and values, read as the configuration reads them.
   std::map<std::string, std::string> Stored() const {
     std::map<std::string, std::string> keys;
     if (!std::filesystem::exists(file)) return keys;
-    const std::string text = Cp1251ToUtf8(testing::ReadText(file)).value_or("");
-    std::size_t start = 0;
-    while (start < text.size()) {
-      std::size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (const auto eq = line.find('='); eq != std::string::npos && line[0] != '[') {
-        keys[line.substr(0, eq)] = line.substr(eq + 1);
-      }
-      start = end + 1;
+    const IniProfile profile(testing::ReadText(file));
+    const std::string section = Utf8ToCp1251("Настройки").value();
+    for (const char* key : {"Сохранять координаты главного окна", "Использовать сохранённые координаты",
+                            "Файлы из недавней директории", "Случайное открытие из недавней директории",
+                            "Недавняя директория", "Запуск недавнего файла", "Недавний файл", "Показ слайдов",
+                            "Интервал слайдов", "Случайные слайды", "Автообновление пути файлов",
+                            "Интервал автообновления пути файлов", "Высота", "x", "y", "Ширина"}) {
+      if (const auto value = profile.Value(section, Utf8ToCp1251(key).value()))
+        keys[key] = Cp1251ToUtf8(*value).value_or("");
     }
     return keys;
   }
@@ -139,7 +158,8 @@ struct ControlCase {
 
 TEST_F(SettingsDialogTest, CreatesItsControlsInOrderWithCaptionsAndPlaces) {
   const ControlCase cases[] = {
-      {SaveGeometry, "box", "Сохранять координаты и размер окна просмотрщика на закрытии программы", 16, 16, 0, 0},
+      {SaveGeometry, "box", "Сохранять координаты и размер окна просмотрщика на закрытии программы", 16, 16,
+       0, 0},
       {Reset, "button", "Сброс", 24, 240, 0, 22},
       {Apply, "button", "Применить", 352, 240, 0, 22},
       {FrozenGeometry, "box", "Применять замороженные координаты для следующей загрузки", 16, 48, 0, 0},
@@ -151,7 +171,8 @@ TEST_F(SettingsDialogTest, CreatesItsControlsInOrderWithCaptionsAndPlaces) {
       {RefreshField, "field", "", 616, 208, 49, 22},
       {RecentDirectory, "box", "После старта открывать файлы из недавней директории - ", 16, 144, 0, 0},
       {RandomFromDirectory, "box", "В случайном порядке", 544, 144, 0, 0},
-      {Freeze, "box", "Заморозить текущий  размер и координаты просмотрщика для следующей загрузки", 16, 80, 0, 0},
+      {Freeze, "box", "Заморозить текущий  размер и координаты просмотрщика для следующей загрузки", 16, 80,
+       0, 0},
   };
   Open();
   const auto controls = Controls();
@@ -233,7 +254,10 @@ TEST_F(SettingsDialogTest, OpeningClampsTheShownIntervals) {
     std::uint8_t slideKept;
   };
   const Case cases[] = {
-      {9, 45, "4", "30", 4}, {0, 0, "1", "1", 1}, {3, -5, "3", "1", 3}, {2, 12, "2", "12", 2},
+      {9, 45, "4", "30", 4},
+      {0, 0, "1", "1", 1},
+      {3, -5, "3", "1", 3},
+      {2, 12, "2", "12", 2},
   };
   for (const Case& c : cases) {
     settings.SlideInterval = c.slide;
@@ -309,8 +333,8 @@ class AllOnSettingsDialogTest : public SettingsDialogTest {
     SettingsDialogTest::SetUp();
     for (std::uint8_t* flag :
          {&settings.SaveGeometryOnClose, &settings.UseFrozenGeometry, &settings.OpenRecentFile,
-          &settings.OpenFromRecentDirectory, &settings.RandomFromRecentDirectory,
-          &settings.SlideShow, &settings.RandomSlides, &settings.AutoRefresh}) {
+          &settings.OpenFromRecentDirectory, &settings.RandomFromRecentDirectory, &settings.SlideShow,
+          &settings.RandomSlides, &settings.AutoRefresh}) {
       *flag = 1;
     }
     settings.SlideInterval = 3;
@@ -341,10 +365,9 @@ TEST_F(AllOnSettingsDialogTest, ResetThenApplyStoresEightZerosStopsTimersKeepsIn
   Open();
   Click(Reset);
   Click(Apply);
-  for (std::uint8_t flag :
-       {settings.SaveGeometryOnClose, settings.UseFrozenGeometry, settings.OpenRecentFile,
-        settings.OpenFromRecentDirectory, settings.RandomFromRecentDirectory, settings.SlideShow,
-        settings.RandomSlides, settings.AutoRefresh}) {
+  for (std::uint8_t flag : {settings.SaveGeometryOnClose, settings.UseFrozenGeometry, settings.OpenRecentFile,
+                            settings.OpenFromRecentDirectory, settings.RandomFromRecentDirectory,
+                            settings.SlideShow, settings.RandomSlides, settings.AutoRefresh}) {
     EXPECT_EQ(flag, 0);
   }
   EXPECT_EQ(settings.SlideInterval, 3);
@@ -354,9 +377,8 @@ TEST_F(AllOnSettingsDialogTest, ResetThenApplyStoresEightZerosStopsTimersKeepsIn
   const auto stored = Stored();
   for (const char* key :
        {"Сохранять координаты главного окна", "Использовать сохранённые координаты",
-        "Файлы из недавней директории", "Случайное открытие из недавней директории",
-        "Запуск недавнего файла", "Показ слайдов", "Случайные слайды",
-        "Автообновление пути файлов"}) {
+        "Файлы из недавней директории", "Случайное открытие из недавней директории", "Запуск недавнего файла",
+        "Показ слайдов", "Случайные слайды", "Автообновление пути файлов"}) {
     EXPECT_EQ(stored.at(key), "0") << key;
   }
   EXPECT_EQ(stored.at("Интервал слайдов"), "3");

@@ -1,8 +1,11 @@
 // The window as built: parts, commands, keys, layout, the About box and geometry.
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,13 +13,18 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <csignal>
+#include <limits>
+#include <map>
 
 #include "about_box.h"
 #include "image_file_mask.h"
+#include "layout.h"
 #include "picture_box.h"
 #include "picture_image.h"
+#include "russian_translation.h"
 #include "sample.h"
 #include "termination_signals.h"
+#include "usable_frame.h"
 #include "viewer_fixture.h"
 
 namespace kadris::testing {
@@ -40,7 +48,7 @@ TEST_F(WindowTest, LaysThePictureOutAsTheClientAreaChanges) {
   w.show();
   const QSize frame = w.size() - w.Client().size();
   w.resize(QSize(578, 500) + frame);
-  QTRY_COMPARE(w.Client().size(), QSize(578, 500));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.Client().size() == QSize(578, 500); }));
   EXPECT_EQ(w.Picture().geometry(), QRect(32, 62, 514, 410));
   EXPECT_EQ(w.StatusText(), "Экран: Ширина=514, Высота=410");
 }
@@ -100,9 +108,8 @@ TEST_F(WindowTest, ShortcutKeysRunTheirCommandsOnEitherLayout) {
   const struct {
     int key;
     Command command;
-  } cases[] = {{Qt::Key_1, Command::ScaleOne}, {Qt::Key_2, Command::ScaleTwo},
-               {Qt::Key_C, Command::Centre},   {0x0421, Command::Centre},
-               {Qt::Key_R, Command::Reload},   {0x041A, Command::Reload},
+  } cases[] = {{Qt::Key_1, Command::ScaleOne}, {Qt::Key_2, Command::ScaleTwo}, {Qt::Key_C, Command::Centre},
+               {0x0421, Command::Centre},      {Qt::Key_R, Command::Reload},   {0x041A, Command::Reload},
                {Qt::Key_O, Command::Open},     {0x0429, Command::Open}};
   for (const auto& c : cases) {
     QSignalSpy triggered(&w.CommandAction(c.command), &QAction::triggered);
@@ -110,23 +117,65 @@ TEST_F(WindowTest, ShortcutKeysRunTheirCommandsOnEitherLayout) {
       w.activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
-    QTest::sendKeyEvent(QTest::Click, &w, static_cast<Qt::Key>(c.key), QString(QChar(c.key)),
-                        Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, &w, static_cast<Qt::Key>(c.key), QString(QChar(c.key)), Qt::NoModifier);
     EXPECT_EQ(triggered.count(), 1) << std::hex << c.key;
   }
   EXPECT_EQ(dialogInitialNames.size(), 2u);
 }
 
-TEST_F(WindowTest, ScaleCommandsSizeAndCentreTheWindow) {
+// "Экран х1" and "Экран х2" give the single and the double picture from any size, and
+// centre the frame on the primary screen.
+TEST_F(WindowTest, ScaleCommandsGiveTheSingleAndTheDoublePictureCentred) {
   MainWindow& w = Build();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   const WindowPlacement& p = w.Placement();
-  w.SetScaleOne();
-  EXPECT_EQ(QSize(p.Width(), p.Height()), QSize(304, 349));
-  EXPECT_EQ(p.Left(), (p.ScreenWidth() - 304) / 2);
-  EXPECT_EQ(p.Top(), (p.ScreenHeight() - 349) / 2);
-  w.SetScaleTwo();
-  EXPECT_EQ(QSize(p.Width(), p.Height()), QSize(594, 569));
-  EXPECT_EQ(p.Top(), (p.ScreenHeight() - 569) / 2);
+  const struct {
+    void (MainWindow::*command)();
+    QSize client;
+    QSize picture;
+  } cases[] = {
+      {&MainWindow::SetScaleTwo, {575, 470}, {512, 384}},
+      {&MainWindow::SetScaleOne, {286, 250}, {256, 192}},
+      {&MainWindow::SetScaleTwo, {575, 470}, {512, 384}},
+  };
+  for (const auto& c : cases) {
+    (w.*c.command)();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Picture().size() == c.picture; }));
+    EXPECT_EQ(w.Client().size(), c.client);
+    EXPECT_EQ(w.Picture().size(), c.picture);
+    EXPECT_EQ(w.StatusText(), PictureSizeText(c.picture.width(), c.picture.height()));
+    EXPECT_EQ(p.Left(), (p.ScreenWidth() - p.Width()) / 2);
+    EXPECT_EQ(p.Top(), (p.ScreenHeight() - p.Height()) / 2);
+  }
+}
+
+// At the start-up size and at "Экран х1" every button shows its icon and caption in full,
+// none behind the toolbar's overflow arrow, and a click on "Следующее" steps.
+TEST_F(WindowTest, ToolbarShowsEveryButtonAtTheSmallSizes) {
+  WriteScr("A.SCR");
+  WriteScr("B.SCR");
+  WriteConfiguration({{"Запуск недавнего файла", "1"}, {"Недавний файл", Dir() + "A.SCR"}});
+  MainWindow& w = Build();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (const bool scaled : {false, true}) {
+    SCOPED_TRACE(scaled ? "Экран х1" : "start-up");
+    if (scaled) w.SetScaleOne();
+    QToolBar& toolbar = w.Toolbar();
+    for (QAction* action : toolbar.actions()) {
+      const auto* button = qobject_cast<QToolButton*>(toolbar.widgetForAction(action));
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 1000)) << action->text().toStdString();
+      EXPECT_TRUE(toolbar.rect().contains(button->geometry())) << action->text().toStdString();
+      EXPECT_GE(button->width(), button->sizeHint().width()) << action->text().toStdString();
+      EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    }
+    for (const QWidget* arrow : toolbar.findChildren<QToolButton*>("qt_toolbar_ext_button"))
+      EXPECT_FALSE(arrow->isVisible());
+  }
+  QTest::mouseClick(w.Toolbar().widgetForAction(&w.CommandAction(Command::Next)), Qt::LeftButton);
+  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
 }
 
 TEST_F(WindowTest, AboutBoxHasItsCaptionAndSixLines) {
@@ -137,9 +186,8 @@ TEST_F(WindowTest, AboutBoxHasItsCaptionAndSixLines) {
   const QStringList lines = box->text().split('\n');
   ASSERT_EQ(lines.size(), 6);
   EXPECT_TRUE(lines[0].startsWith("Кадрис от "));
-  EXPECT_TRUE(QRegularExpression("^дата обновления: \\d\\d\\.\\d\\d\\.\\d{4} год \\.$")
-                  .match(lines[1])
-                  .hasMatch())
+  EXPECT_TRUE(
+      QRegularExpression("^дата обновления: \\d\\d\\.\\d\\d\\.\\d{4} год \\.$").match(lines[1]).hasMatch())
       << lines[1].toStdString();
   EXPECT_EQ(lines[2], "Благодарности:");
 }
@@ -189,9 +237,9 @@ TEST_F(WindowTest, PictureShowsTheScreenColoursOnTheBorderColour) {
   EXPECT_EQ(client.pixel(box.right() + 1, box.bottom() + 1), qRgb(0, 0, 0));
 }
 
-// Every sample picture of every format: the box's corners show the decoded bitmap's first
-// and last pixels (of the last two, where 512 columns are squeezed into fewer), and the
-// client area around the box shows the decoder's border colour.
+// Every sample picture of every format: the box's corners show the colours the palette
+// gives the decoded bitmap's first and last pixels (of the last two, where 512 columns are squeezed into
+// fewer), and the client area around the box shows the decoder's border colour.
 TEST_F(WindowTest, EverySamplePictureFillsTheBoxOnItsBorder) {
   MainWindow& w = Build();
   w.show();
@@ -199,17 +247,19 @@ TEST_F(WindowTest, EverySamplePictureFillsTheBoxOnItsBorder) {
   for (const Sample& sample : AllSamples()) {
     w.AcceptDroppedFiles({dir.Write(sample.FileName, sample.Bytes)});
     const QImage client = w.Client().grab().toImage();
-    const QImage& picture = w.Picture().Picture();
+    const IndexedBitmap& bitmap = ShownBitmap(w.ShownScreen());
     const QRect box = w.Picture().geometry();
     const Rgb border = w.ShownScreen().Border;
-    EXPECT_EQ(client.pixel(box.topLeft()), picture.pixel(0, 0)) << sample.FileName;
+    const auto colour = [&](int x, int y) {
+      const Rgb rgb = bitmap.ColorAt(x, y);
+      return qRgb(rgb.Red, rgb.Green, rgb.Blue);
+    };
+    EXPECT_EQ(client.pixel(box.topLeft()), colour(0, 0)) << sample.FileName;
     const QRgb lastShown = client.pixel(box.bottomRight());
-    EXPECT_TRUE(
-        lastShown == picture.pixel(picture.width() - 1, 191) ||
-        (picture.width() > box.width() && lastShown == picture.pixel(picture.width() - 2, 191)))
+    EXPECT_TRUE(lastShown == colour(bitmap.Width() - 1, 191) ||
+                (bitmap.Width() > box.width() && lastShown == colour(bitmap.Width() - 2, 191)))
         << sample.FileName;
-    EXPECT_EQ(client.pixel(box.left() - 1, box.center().y()),
-              qRgb(border.Red, border.Green, border.Blue))
+    EXPECT_EQ(client.pixel(box.left() - 1, box.center().y()), qRgb(border.Red, border.Green, border.Blue))
         << sample.FileName;
   }
 }
@@ -233,13 +283,97 @@ TEST_F(WindowTest, GeometryComesBackAsItWasClosed) {
   EXPECT_EQ(QRect(p.Left(), p.Top(), p.Width(), p.Height()), QRect(40, 30, 400, 500));
 }
 
-TEST_F(WindowTest, ReloadWithoutStoredGeometryCentresAndAddsTheAllowance) {
-  MainWindow& w = Build();
-  const WindowPlacement& p = w.Placement();
-  const int height = p.Height();
-  w.ReloadSettings();
-  EXPECT_EQ(p.Height(), height + 29);
-  EXPECT_EQ(p.Top(), (p.ScreenHeight() - height) / 2 - 15);
+// The 29 pixels belong only to a height just taken from the file: reloads keep the window
+// where start-up put it, whether the stored geometry was applied or not.
+TEST_F(WindowTest, ReloadsKeepTheWindowWhereStartUpPutIt) {
+  const struct {
+    const char* name;
+    std::map<std::string, std::string> keys;
+  } cases[] = {
+      {"nothing stored", {}},
+      {"stored",
+       {{"Сохранять координаты главного окна", "1"},
+        {"Высота", "471"},
+        {"x", "40"},
+        {"y", "30"},
+        {"Ширина", "400"}}},
+      {"too low to apply", {{"Использовать сохранённые координаты", "1"}, {"Высота", "19"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteConfiguration(c.keys);
+    MainWindow& w = Build();
+    const WindowPlacement& p = w.Placement();
+    const QRect started(p.Left(), p.Top(), p.Width(), p.Height());
+    for (int reload = 0; reload < 3; ++reload) {
+      w.ReloadSettings();
+      EXPECT_EQ(QRect(p.Left(), p.Top(), p.Width(), p.Height()), started);
+    }
+  }
+}
+
+// Absurd stored geometry gives a window of a usable size wholly on the screen; the file
+// keeps the stored numbers.
+TEST_F(WindowTest, AbsurdStoredGeometryGivesAUsableWindowAndStaysStored) {
+  const struct {
+    const char* x;
+    const char* y;
+    const char* width;
+    const char* height;
+  } cases[] = {
+      {"100", "120", "40000", "40000"}, {"100", "120", "0", "471"},
+      {"100", "120", "-300", "471"},    {"5000", "5000", "400", "471"},
+      {"-5000", "-5000", "400", "471"}, {"-2147483648", "2147483647", "2147483647", "2147483647"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.x) + "," + c.y + " " + c.width + "x" + c.height);
+    WriteConfiguration({{"Использовать сохранённые координаты", "1"},
+                        {"x", c.x},
+                        {"y", c.y},
+                        {"Ширина", c.width},
+                        {"Высота", c.height}});
+    const std::string stored = ConfigurationText();
+    MainWindow& w = Build();
+    for (int reload = 0; reload < 2; ++reload) {
+      const WindowPlacement& p = w.Placement();
+      const QRect outer(p.Left(), p.Top(), p.Width(), p.Height());
+      EXPECT_TRUE(w.screen()->availableGeometry().contains(outer))
+          << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+      EXPECT_GE(outer.width(), MinimumFrameWidth);
+      EXPECT_GE(outer.height(), MinimumFrameHeight);
+      EXPECT_EQ(ConfigurationText(), stored);
+      w.ReloadSettings();
+    }
+  }
+}
+
+// The rule on its own: kept when usable, shrunk to the screen that holds it, pulled onto it
+// when out of reach, never overflowing.
+TEST(UsableFrame, KeepsAWindowOnAScreenAtAUsableSize) {
+  const std::vector<Bounds> one = {{0, 0, 1024, 768}};
+  const std::vector<Bounds> two = {{0, 0, 1024, 768}, {1024, 0, 800, 600}};
+  constexpr std::int64_t Big = std::numeric_limits<std::int64_t>::max() / 4;
+  const struct {
+    const char* name;
+    WantedFrame wanted;
+    const std::vector<Bounds>& areas;
+    Bounds expected;
+  } cases[] = {
+      {"usable", {100, 120, 400, 500}, one, {100, 120, 400, 500}},
+      {"partly off, title reachable", {900, 100, 400, 300}, one, {900, 100, 400, 300}},
+      {"too little on the screen", {980, 100, 400, 300}, one, {624, 100, 400, 300}},
+      {"off the screen", {5000, 5000, 400, 500}, one, {624, 268, 400, 500}},
+      {"above the top", {100, -50, 400, 300}, one, {100, 0, 400, 300}},
+      {"too large", {100, 120, 40000, 40000}, one, {0, 0, 1024, 768}},
+      {"too small", {100, 120, 0, -5}, one, {100, 120, MinimumFrameWidth, MinimumFrameHeight}},
+      {"huge numbers", {-Big, Big, Big, Big}, one, {0, 0, 1024, 768}},
+      {"on the second screen", {1100, 100, 400, 300}, two, {1100, 100, 400, 300}},
+      {"too wide for the second", {1500, 100, 1000, 300}, two, {1024, 100, 800, 300}},
+      {"nowhere: the primary", {-5000, 100, 400, 300}, two, {0, 100, 400, 300}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UsableFrame(c.wanted, c.areas), c.expected) << c.name;
+  }
 }
 
 // Ending the session closes the window as the user would: the recent file is saved.
@@ -252,7 +386,7 @@ TEST_F(WindowTest, TerminationSignalsCloseTheWindowAndSave) {
     w.show();
     CloseOnTerminationSignals(&w);
     ::raise(signal);
-    QTRY_VERIFY(!w.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }));
     EXPECT_NE(ConfigurationText().find("Недавний файл=" + Dir() + "A.SCR"), std::string::npos);
     WriteConfiguration({{"Запуск недавнего файла", "1"}});
   }
@@ -283,6 +417,66 @@ TEST_F(WindowTest, OpenDialogOffersOneExistingImageFromTheRecentFile) {
   EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
 }
 
+// A name in the dialog and Enter open the file; the dialog and its name completions are
+// gone, so the next key reaches the viewer; the next "Открыть" is a new dialog with an
+// empty name, in the directory the last one ended in.
+TEST_F(WindowTest, EachOpenIsAFreshDialogThatLeavesNothingBehind) {
+  WriteScr("A.SCR");
+  WriteScr("B.SCR");
+  WriteConfiguration({{"Недавний файл", Dir() + "A.SCR"}});
+  realOpenDialog = true;
+  MainWindow& w = Build();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QPointer<QFileDialog> first;
+  QTimer::singleShot(0, [&] {
+    first = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(first, nullptr);
+    auto* name = first->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    // The recent file's name shows first; another name is put in its place.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return name->text() == "A.SCR"; }));
+    first->selectFile("B.SCR");
+    QTest::keyClick(name, Qt::Key_Return);
+    // A dialog still open would leave the test waiting: the failure shows below.
+    QTimer::singleShot(1000, first, [&] {
+      if (first) first->reject();
+    });
+  });
+  w.CommandAction(Command::Open).trigger();
+  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
+  EXPECT_TRUE(first.isNull());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  for (const QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(top->isVisible() && top != &w) << top->metaObject()->className();
+  QTest::keyClick(&w, Qt::Key_Right);
+  EXPECT_EQ(Title(), "Кадрис : 1/2  A.SCR");
+
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* second = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(second, nullptr);
+    seen = true;
+    EXPECT_EQ(second->findChild<QLineEdit*>("fileNameEdit")->text(), "");
+    EXPECT_EQ(second->directory().absolutePath() + "/", QString::fromStdString(Dir()));
+    second->reject();
+  });
+  w.CommandAction(Command::Open).trigger();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(Title(), "Кадрис : 1/2  A.SCR");
+}
+
+// Qt's own words, in the file dialog, message boxes and standard buttons, are Russian.
+TEST(RussianTranslation, SpeaksInQtsOwnDialogsAndButtons) {
+  ASSERT_TRUE(InstallQtRussian(*QCoreApplication::instance()));
+  QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Отмена");
+  QFileDialog dialog;
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  EXPECT_EQ(dialog.labelText(QFileDialog::Reject), "Отмена");
+  EXPECT_EQ(dialog.windowTitle(), "Открыть");
+}
+
 // Each mode's bitmap becomes the picture with its own palette, pixel for pixel: 8 and 1 bit
 // as they are, 4 bit with the high half of a byte the left pixel.
 TEST(PictureImage, ShowsTheBitmapOfTheDisplayMode) {
@@ -303,8 +497,8 @@ TEST(PictureImage, ShowsTheBitmapOfTheDisplayMode) {
     IndexedBitmap& bitmap = screen.*c.bitmap;
     screen.DisplayMode = c.mode;
     for (int entry = 0; entry < static_cast<int>(bitmap.Palette().size()); ++entry)
-      bitmap.SetPaletteEntry(
-          entry, Rgb{static_cast<std::uint8_t>(entry), 100, static_cast<std::uint8_t>(c.mode)});
+      bitmap.SetPaletteEntry(entry,
+                             Rgb{static_cast<std::uint8_t>(entry), 100, static_cast<std::uint8_t>(c.mode)});
     bitmap.ScanLine(0)[0] = c.firstByte;
     const QImage picture = PictureImage(screen);
     EXPECT_EQ(picture.size(), QSize(bitmap.Width(), 192));

@@ -1,0 +1,227 @@
+#!/usr/bin/env bash
+# The viewer as a user meets it on a desktop, under a window manager that frames and places
+# windows (or, with --bare, on a server without one):
+# - start and close three times with saving on: the frame comes back exactly where and as
+#   large as it was closed, and the stored numbers stay the same;
+# - three reloads (R) keep the window where it is; without stored geometry the frame is
+#   centred at start-up;
+# - keys 1 and 2 show the picture at exactly 256x192 and 512x384 screen pixels;
+# - a click on "Следующее" at the start-up size steps;
+# - a name typed into the open dialog opens that file, and Right steps at once after it;
+# - absurd, zero and off-screen stored geometry give a window wholly on the screen that
+#   closes at once on SIGTERM, and the stored numbers stay.
+# Usage: viewer_desktop_e2e.sh <path of the built kadris> [--bare]
+set -euo pipefail
+
+program=$1
+if [[ -z ${KADRIS_E2E_INSIDE_X:-} ]]; then
+  export KADRIS_E2E_INSIDE_X=1
+  manager=--window-manager
+  [[ ${2:-} == --bare ]] && manager=
+  exec bash "$(dirname "$0")/with_xvfb.sh" $manager 1024x768 bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+viewer_pid=
+cleanup() {
+  [[ -n $viewer_pid ]] && kill -KILL "$viewer_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -s $work/stderr ]] && cat "$work/stderr" >&2
+  exit 1
+}
+
+# Polls `$@` every 0.1 s for at most 10 s.
+wait_for() {
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A standard screen: every bitmap byte $2 (hex), every attribute byte $3 (hex).
+write_scr() {
+  head -c 6144 /dev/zero | tr '\0' "\\$(printf '%03o' "0x$2")" > "$1"
+  head -c 768 /dev/zero | tr '\0' "\\$(printf '%03o' "0x$3")" >> "$1"
+}
+
+mkdir -p "$work/bin" "$work/pictures"
+cp "$program" "$work/bin/kadris"
+config="$work/bin/Кадрис.кфг"
+pictures="$work/pictures"
+write_scr "$pictures/A.SCR" FF 02 # all ink: red (202, 0, 0)
+write_scr "$pictures/B.SCR" 00 08 # all paper: blue (0, 0, 202)
+
+# configure KEY=VALUE...: the configuration file holds the recent file and these keys.
+configure() {
+  {
+    printf '[Настройки]\r\nЗапуск недавнего файла=1\r\nНедавний файл=%s\r\n' "$pictures/A.SCR"
+    for pair in "$@"; do printf '%s\r\n' "$pair"; done
+  } | iconv -f UTF-8 -t CP1251 > "$config"
+}
+stored_geometry() {
+  iconv -f CP1251 -t UTF-8 "$config" | tr -d '\r' | grep -E '^(x|y|Высота|Ширина)=' | sort | tr '\n' ' '
+}
+
+window=
+start_viewer() {
+  "$work/bin/kadris" 2> "$work/stderr" &
+  viewer_pid=$!
+  find_window() {
+    window=$(xdotool search --onlyvisible --name '^Кадрис' 2> /dev/null | head -1)
+    [[ -n $window ]]
+  }
+  wait_for find_window || fail "no window appeared"
+  wait_for title_is "Кадрис : 1/2  A.SCR" || fail "recent file not opened: '$(title)'"
+}
+title() { xdotool getwindowname "$window" 2> /dev/null; }
+title_is() { [[ $(title) == "$1" ]]; }
+
+# SIGTERM closes the viewer as the user would, at once.
+stop_viewer() {
+  kill -TERM "$viewer_pid"
+  for _ in $(seq 30); do
+    kill -0 "$viewer_pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$viewer_pid" 2> /dev/null && fail "the viewer did not close within 3 s of SIGTERM"
+  local status=0
+  wait "$viewer_pid" || status=$?
+  viewer_pid=
+  [[ $status == 0 ]] || fail "exit status $status after SIGTERM"
+}
+
+# The frame's edges around the window's inside: left right top bottom (0 without one).
+frame_extents() {
+  local extents
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= //p' | tr -d ',')
+  echo "${extents:-0 0 0 0}"
+}
+# The outer frame: "x y width height".
+outer() {
+  local left right top bottom x y w h
+  read -r left right top bottom < <(frame_extents)
+  read -r x y w h < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+         /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}')
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+# The inside: "x y width height".
+inside() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}'
+}
+outer_is() { [[ $(outer) == "$1" ]]; }
+
+shot="$work/shot.png"
+# The red picture's extent on the screen: "width height", along its middle row and column.
+red_extent() {
+  local x y w h
+  read -r x y w h < <(inside)
+  import -window root "$shot" 2> /dev/null
+  local row column
+  row=$(convert "$shot" -crop "${w}x1+${x}+$((y + h / 2))" +repage txt:- | grep -c '#CA0000' || true)
+  column=$(convert "$shot" -crop "1x${h}+$((x + w / 2))+${y}" +repage txt:- | grep -c '#CA0000' || true)
+  echo "$row $column"
+}
+red_extent_is() { [[ $(red_extent) == "$1" ]]; }
+
+# ---- start and close three times ----
+configure "Сохранять координаты главного окна=1" "x=100" "y=120" "Ширина=400" "Высота=471"
+for cycle in 1 2 3; do
+  start_viewer
+  wait_for outer_is "100 120 400 500" || fail "start $cycle: frame at $(outer), not 100 120 400 500"
+  stop_viewer
+  [[ $(stored_geometry) == "x=100 y=120 Высота=471 Ширина=400 " ]] ||
+    fail "close $cycle stored: $(stored_geometry)"
+done
+echo "ok: three starts and closes keep the frame at 100,120 400x500"
+
+# ---- reloads ----
+start_viewer
+xdotool windowfocus --sync "$window" 2> /dev/null || true
+for reload in 1 2 3; do
+  xdotool key r
+  sleep 0.3
+  wait_for outer_is "100 120 400 500" || fail "reload $reload: frame at $(outer)"
+done
+# A reload that grew the window late would show by now.
+sleep 0.5
+outer_is "100 120 400 500" || fail "after the reloads: frame at $(outer)"
+echo "ok: three reloads keep the frame"
+
+# ---- the single and the double picture ----
+for scale in 1 2 1; do
+  xdotool key "$scale"
+  expected="256 192"
+  [[ $scale == 2 ]] && expected="512 384"
+  wait_for red_extent_is "$expected" || fail "key $scale: picture $(red_extent), not $expected"
+done
+echo "ok: keys 1 and 2 show the picture at 256x192 and 512x384"
+stop_viewer
+
+# ---- centred at start-up; a click on "Следующее" at the start-up size ----
+configure
+start_viewer
+# Without stored geometry the frame is centred on the screen, 15 pixels above the middle.
+read -r ox oy ow oh < <(outer)
+((ox == (1024 - ow) / 2 && oy == (768 - oh) / 2 - 15)) ||
+  fail "frame $ox,$oy ${ow}x$oh is not centred 15 pixels above the middle"
+echo "ok: the frame is centred at start-up"
+# The toolbar's captions are dark on the light toolbar just above the black client area;
+# the rightmost dark pixel there belongs to the last button's caption.
+read -r x y w h < <(inside)
+import -window root "$shot" 2> /dev/null
+band_bottom=$(convert "$shot" -crop "1x${h}+$((x + 2))+${y}" +repage txt:- |
+  awk -F'[,:]' 'NR > 1 && /#000000/ && first == "" {first = $2} END {print first}')
+[[ -n $band_bottom ]] || fail "no black client area below the toolbar"
+band=$((band_bottom > 24 ? 24 : band_bottom))
+band_top=$((y + band_bottom - band))
+read -r ink_x ink_y < <(convert "$shot" -crop "${w}x${band}+${x}+${band_top}" +repage -depth 8 txt:- |
+  awk -F'[,:() ]+' 'NR > 1 && $3 + $4 + $5 < 200 && $1 >= best {best = $1; row = $2}
+    END {print best + 0, row + 0}')
+((ink_x > 0)) || fail "no caption found in the toolbar"
+xdotool mousemove $((x + ink_x - 2)) $((band_top + ink_y)) click 1
+wait_for title_is "Кадрис : 2/2  B.SCR" || fail "a click on \"Следующее\" did not step: '$(title)'"
+echo "ok: a click on \"Следующее\" at the start-up size steps"
+
+# ---- the open dialog ----
+xdotool windowfocus --sync "$window" 2> /dev/null || true
+xdotool key o
+dialog=
+find_dialog() {
+  dialog=$(xdotool search --onlyvisible --name '^Открыть$' 2> /dev/null | head -1)
+  [[ -n $dialog ]]
+}
+wait_for find_dialog || fail "no dialog titled \"Открыть\""
+xdotool windowfocus --sync "$dialog" 2> /dev/null || true
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 50 "A.SCR"
+sleep 0.3
+xdotool key Return
+wait_for title_is "Кадрис : 1/2  A.SCR" || fail "the typed name did not open: '$(title)'"
+xdotool key Right
+wait_for title_is "Кадрис : 2/2  B.SCR" || fail "Right after the dialog did not step: '$(title)'"
+echo "ok: a name typed into the open dialog opens, and Right steps at once after it"
+stop_viewer
+
+# ---- absurd stored geometry ----
+for geometry in "x=100 y=120 Ширина=40000 Высота=40000" "x=100 y=120 Ширина=0 Высота=471" \
+  "x=5000 y=5000 Ширина=400 Высота=471"; do
+  # shellcheck disable=SC2086 # one key=value per word
+  configure "Использовать сохранённые координаты=1" $geometry
+  before=$(stored_geometry)
+  start_viewer
+  read -r ox oy ow oh < <(outer)
+  ((ox >= 0 && oy >= 0 && ox + ow <= 1024 && oy + oh <= 768 && ow >= 100 && oh >= 100)) ||
+    fail "stored $geometry: frame $ox,$oy ${ow}x$oh is not a usable window on the screen"
+  stop_viewer
+  [[ $(stored_geometry) == "$before" ]] || fail "stored $geometry became $(stored_geometry)"
+done
+echo "ok: absurd, zero and off-screen stored geometry give a window on the screen"
