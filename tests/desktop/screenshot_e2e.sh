@@ -7,7 +7,7 @@ set -euo pipefail
 
 if [[ -z ${KADRIS_E2E_INSIDE_X:-} ]]; then
   export KADRIS_E2E_INSIDE_X=1
-  exec bash "$(dirname "$0")/../e2e/with_xvfb.sh" 800x600 bash "$0" "$@"
+  exec bash "$(dirname "$0")/../e2e/with_xvfb.sh" --window-manager 800x600 bash "$0" "$@"
 fi
 program=$1
 samples=$2
@@ -31,13 +31,6 @@ wait_for() {
   done
   return 1
 }
-
-if command -v openbox >/dev/null; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  pids+=($!)
-  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_for wm_ready || fail "openbox did not start"
-fi
 
 # The program is copied so that its configuration file lands beside it in $work.
 mkdir -p "$work/bin"

@@ -10,7 +10,7 @@ program=$1
 count=${2:-60000}
 if [[ -z ${KADRIS_E2E_INSIDE_X:-} ]]; then
   export KADRIS_E2E_INSIDE_X=1
-  exec bash "$(dirname "$0")/with_xvfb.sh" 1024x768 bash "$0" "$@"
+  exec bash "$(dirname "$0")/with_xvfb.sh" --window-manager 1024x768 bash "$0" "$@"
 fi
 
 # Every press must show its picture within this many milliseconds, xdotool's own round

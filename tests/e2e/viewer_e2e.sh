@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 if [[ -z ${KADRIS_E2E_INSIDE_X:-} ]]; then
   export KADRIS_E2E_INSIDE_X=1
-  exec bash "$(dirname "$0")/with_xvfb.sh" 1024x768 bash "$0" "$@"
+  exec bash "$(dirname "$0")/with_xvfb.sh" --window-manager 1024x768 bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
