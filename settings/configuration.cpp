@@ -213,14 +213,16 @@ std::int32_t Saturated(std::int64_t value) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
-// The outer height is compared with the remembered "Высота" as the original compares them,
-// so a height is written whenever it differs from that number.
+// Each key is compared as it would be written: the height less the allowance against the
+// remembered "Высота". Comparing the outer height itself would skip the write whenever it
+// happened to equal the stored number, and the next start would be 29 pixels taller.
 GeometryChange ChangedGeometry(const Settings& settings, const WindowPlacement& window) {
   GeometryChange change;
   if (window.Left() != settings.WindowX) change.x = window.Left();
   if (window.Top() != settings.WindowY) change.y = window.Top();
-  if (window.Height() != settings.WindowHeight)
-    change.height = Saturated(std::int64_t{window.Height()} - HeightAllowance);
+  if (const std::int32_t height = Saturated(std::int64_t{window.Height()} - HeightAllowance);
+      height != settings.WindowHeight)
+    change.height = height;
   if (window.Width() != settings.WindowWidth) change.width = window.Width();
   return change;
 }

@@ -514,7 +514,7 @@ TEST_F(SettingsDialogTest, FreezeWritesOnlyTheGeometryKeysThatChanged) {
     settings.WindowX = placement.left;
     settings.WindowY = placement.top;
     settings.WindowWidth = placement.width;
-    settings.WindowHeight = placement.height;
+    settings.WindowHeight = placement.height - 29;  // as stored: the outer height less 29
     placement.left += c.dx;
     placement.top += c.dy;
     placement.width += c.dw;

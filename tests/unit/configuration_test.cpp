@@ -257,13 +257,18 @@ TEST_F(ConfigurationTest, SaveWindowGeometryWritesWhatDiffersAndRemembersIt) {
   settings_.WindowWidth = 400;
   window_.left = 10;
   window_.top = 30;
-  window_.height = 300;  // the remembered number: not written
+  window_.height = 329;  // stored as 300, the remembered number: not written
   window_.width = 500;
   EXPECT_TRUE(SaveWindowGeometry(settings_, file_, window_));
   EXPECT_EQ(ReadUtf8(), "[Настройки]\nx=5\ny=30\nВысота=7\nШирина=500\n");
   EXPECT_EQ(
       std::vector({settings_.WindowX, settings_.WindowY, settings_.WindowHeight, settings_.WindowWidth}),
       std::vector({10, 30, 300, 500}));
+  // An outer height equal to the remembered number is still a change: it is stored less 29.
+  window_.height = 300;
+  EXPECT_TRUE(SaveWindowGeometry(settings_, file_, window_));
+  EXPECT_EQ(Stored("Высота"), "271");
+  EXPECT_EQ(settings_.WindowHeight, 271);
 }
 
 // The geometry in the file after starting at g0, freezing g1 through the dialog, going back
