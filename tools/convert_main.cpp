@@ -1,14 +1,18 @@
 // kadris-convert: decodes picture files without a display, to PNG or to a line of facts.
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "command_line.h"
 #include "convert.h"
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr kadris::ProgramText kProgram = {
+    "kadris-convert",
     "usage: kadris-convert [-o DIR] FILE...\n"
     "       kadris-convert --info FILE...\n"
     "Writes DIR/NAME.png for each FILE (DIR defaults to the current directory and is\n"
@@ -17,38 +21,28 @@ constexpr const char* kUsage =
     "  -o DIR     where the PNG files go\n"
     "  --info     print facts, write nothing\n"
     "  --help     show this text\n"
-    "  --version  show the version\n";
-
-int Usage(std::FILE* stream, int status) {
-  std::fputs(kUsage, stream);
-  return status;
-}
+    "  --version  show the version\n"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   kadris::ConvertRequest request;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg == "--help") {
-      return Usage(stdout, 0);
-    } else if (!optionsEnded && arg == "--version") {
-      std::printf("kadris-convert %s\n", KADRIS_VERSION);
-      return 0;
-    } else if (!optionsEnded && arg == "--info") {
-      request.InfoOnly = true;
-    } else if (!optionsEnded && arg == "-o") {
-      if (++i == argc) return Usage(stderr, 2);
-      request.OutputDirectory = argv[i];
-    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      return Usage(stderr, 2);
-    } else {
-      request.Files.push_back(arg);
-    }
-  }
-  if (request.Files.empty()) return Usage(stderr, 2);
+  const kadris::ArgumentReaders readers{[&](std::string_view option, const kadris::NextArgument& next) {
+                                          if (option == "--info") {
+                                            request.InfoOnly = true;
+                                            return true;
+                                          }
+                                          if (option != "-o") return false;
+                                          const std::optional<std::string_view> directory = next();
+                                          if (directory) request.OutputDirectory = std::string(*directory);
+                                          return directory.has_value();
+                                        },
+                                        [&](std::string_view operand) {
+                                          request.Files.emplace_back(operand);
+                                          return true;
+                                        }};
+  if (const std::optional<int> status = kadris::ReadCommandLine(argc, argv, kProgram, readers))
+    return *status;
+  if (request.Files.empty()) return kadris::Usage(kProgram, stderr, 2);
   return kadris::RunConvert(request, stdout, stderr);
 }

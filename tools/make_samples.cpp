@@ -3,46 +3,34 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "command_line.h"
 #include "sample.h"
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr kadris::ProgramText kProgram = {
+    "kadris-samples",
     "usage: kadris-samples DIR\n"
     "Writes one small picture of every supported format into DIR, creating it when missing.\n"
     "  --help     show this text\n"
-    "  --version  show the version\n";
-
-int Usage(std::FILE* stream, int status) {
-  std::fputs(kUsage, stream);
-  return status;
-}
+    "  --version  show the version\n"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string dirName;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg == "--help") {
-      return Usage(stdout, 0);
-    } else if (!optionsEnded && arg == "--version") {
-      std::printf("kadris-samples %s\n", KADRIS_VERSION);
-      return 0;
-    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      return Usage(stderr, 2);
-    } else if (dirName.empty()) {
-      dirName = arg;
-    } else {
-      return Usage(stderr, 2);
-    }
-  }
-  if (dirName.empty()) return Usage(stderr, 2);
+  const kadris::ArgumentReaders readers{nullptr, [&](std::string_view operand) {
+                                          if (!dirName.empty()) return false;
+                                          dirName = operand;
+                                          return true;
+                                        }};
+  if (const std::optional<int> status = kadris::ReadCommandLine(argc, argv, kProgram, readers))
+    return *status;
+  if (dirName.empty()) return kadris::Usage(kProgram, stderr, 2);
   const std::filesystem::path dir = dirName;
   std::error_code error;
   std::filesystem::create_directories(dir, error);

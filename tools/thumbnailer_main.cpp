@@ -3,9 +3,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "atomic_output.h"
+#include "command_line.h"
 #include "decode_picture.h"
 #include "picture_rows.h"
 #include "png_writer.h"
@@ -13,22 +16,18 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr kadris::ProgramText kProgram = {
+    "kadris-thumbnailer",
     "usage: kadris-thumbnailer -s SIZE INPUT OUTPUT\n"
     "Writes OUTPUT, a PNG of the picture in INPUT in the 4:3 shape the viewer shows, SIZE\n"
     "pixels wide (1 to 4096). Exits 1, writing nothing, when INPUT holds no picture.\n"
     "  --help     show this text\n"
-    "  --version  show the version\n";
-
-int Usage(std::FILE* stream, int status) {
-  std::fputs(kUsage, stream);
-  return status;
-}
+    "  --version  show the version\n"};
 
 // A whole number of pixels within the limits, and nothing else.
-int SizeOf(const std::string& text) {
+int SizeOf(std::string_view text) {
   if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-  const int size = std::atoi(text.c_str());
+  const int size = std::atoi(std::string(text).c_str());
   return size <= kadris::LargestThumbnailSide ? size : 0;
 }
 
@@ -38,27 +37,20 @@ int main(int argc, char** argv) {
   int size = 0;
   std::string files[2];
   int fileCount = 0;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg == "--help") {
-      return Usage(stdout, 0);
-    } else if (!optionsEnded && arg == "--version") {
-      std::printf("kadris-thumbnailer %s\n", KADRIS_VERSION);
-      return 0;
-    } else if (!optionsEnded && arg == "-s") {
-      if (++i == argc || (size = SizeOf(argv[i])) == 0) return Usage(stderr, 2);
-    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      return Usage(stderr, 2);
-    } else if (fileCount < 2) {
-      files[fileCount++] = arg;
-    } else {
-      return Usage(stderr, 2);
-    }
-  }
-  if (size == 0 || fileCount != 2) return Usage(stderr, 2);
+  const kadris::ArgumentReaders readers{[&](std::string_view option, const kadris::NextArgument& next) {
+                                          if (option != "-s") return false;
+                                          const std::optional<std::string_view> value = next();
+                                          size = value ? SizeOf(*value) : 0;
+                                          return size != 0;
+                                        },
+                                        [&](std::string_view operand) {
+                                          if (fileCount == 2) return false;
+                                          files[fileCount++] = operand;
+                                          return true;
+                                        }};
+  if (const std::optional<int> status = kadris::ReadCommandLine(argc, argv, kProgram, readers))
+    return *status;
+  if (size == 0 || fileCount != 2) return kadris::Usage(kProgram, stderr, 2);
 
   const std::string& input = files[0];
   const std::string& output = files[1];
