@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "layer_words.h"
-#include "read_and_draw.h"
+#include "screen_walk.h"
 
 namespace kadris {
 namespace {
@@ -22,10 +22,6 @@ void DrawAttributeFile(Screen& screen, std::span<const std::uint8_t> buffer) {
         OneLayerPixels(SolidWords[buffer[s.AttrRowOffset + s.Column]], CheckerPattern[s.LineInChar % 2]);
     std::memcpy(s.RowPtr + s.Column * 8, &eight, sizeof eight);
   });
-}
-
-ReadFailure DecodeAttributeFile(Screen& screen, const std::string& fileName) {
-  return ReadAndDraw<AttributeFileCapacity>(screen, fileName, DrawAttributeFile);
 }
 
 }  // namespace kadris

@@ -14,11 +14,8 @@ namespace kadris {
 // 32 x 24 attribute bytes, row by row; later bytes are ignored.
 inline constexpr int AttributeFileCapacity = AttributeAreaSize;
 
-// Draws `buffer` (AttributeFileCapacity bytes) in WorkBitmap: the pixel at x, y shows its
-// cell's ink where x + y is odd and its paper where x + y is even.
+// Draws `buffer` (AttributeFileCapacity bytes) in WorkBitmap (the border stays black): the pixel at x, y
+// shows its cell's ink where x + y is odd and its paper where x + y is even.
 void DrawAttributeFile(Screen& screen, std::span<const std::uint8_t> buffer);
-
-// Reads the file and draws it. The border stays as ResetScreen left it, black.
-ReadFailure DecodeAttributeFile(Screen& screen, const std::string& fileName);
 
 }  // namespace kadris

@@ -24,7 +24,7 @@ constexpr Step None{};
 constexpr int LengthOfExtension = 0;  // the node looks at the length, not a character
 
 struct NodeRule {
-  int position;       // 1 is the dot; LengthOfExtension for the length
+  int position;  // 1 is the dot; LengthOfExtension for the length
   int (*slotOf)(int value);
   std::array<Step, 16> slots;
   int slotCount;
@@ -35,35 +35,41 @@ using D = DecoderId;
 constexpr NodeRule RuleOf(Node node) {
   switch (node) {
     case Node::Root:
-      return {2, [](int c) { return c / 16 - 2; },
-              {None, Run(D::Tricolor), Go(Node::AtoN), Go(Node::RorS)}, 4};
+      return {
+          2, [](int c) { return c / 16 - 2; }, {None, Run(D::Tricolor), Go(Node::AtoN), Go(Node::RorS)}, 4};
     case Node::AtoN:
-      return {2, [](int c) { return c - 'A'; },
-              {Run(D::Attribute), Go(Node::B), None, None, None, None, Run(D::Gigascreen),
-               Go(Node::H), Go(Node::I), None, None, None, Go(Node::M), None}, 14};
+      return {2,
+              [](int c) { return c - 'A'; },
+              {Run(D::Attribute), Go(Node::B), None, None, None, None, Run(D::Gigascreen), Go(Node::H),
+               Go(Node::I), None, None, None, Go(Node::M), None},
+              14};
     case Node::RorS:
       return {2, [](int c) { return c - 'R'; }, {Run(D::Tricolor), Go(Node::S)}, 2};
     case Node::S:
       return {3, [](int c) { return (c % 16) / 4; }, {Go(Node::S4), None, None}, 3};
     case Node::S4:
-      return {4, [](int c) { return c % 8 - 2; },
-              {Run(D::Scr), Run(D::SixteenColor), Run(D::SixteenColor)}, 3};
+      return {
+          4, [](int c) { return c % 8 - 2; }, {Run(D::Scr), Run(D::SixteenColor), Run(D::SixteenColor)}, 3};
     case Node::M:
-      return {3, [](int c) { return (c % 64) / 4; },
-              {Go(Node::MC), Go(Node::MG), None, Run(D::MulticolourMlt)}, 4};
+      return {3,
+              [](int c) { return (c % 64) / 4; },
+              {Go(Node::MC), Go(Node::MG), None, Run(D::MulticolourMlt)},
+              4};
     case Node::MC:
-      return {LengthOfExtension, [](int length) { return length == 3 ? 1 : 0; },
-              {Run(D::MulticolourPair), Run(D::MulticolourMc)}, 2};
+      return {LengthOfExtension,
+              [](int length) { return length == 3 ? 1 : 0; },
+              {Run(D::MulticolourPair), Run(D::MulticolourMc)},
+              2};
     case Node::MG:
-      return {4, [](int c) { return c % 16; },
-              {None, Run(D::Multiblock), Run(D::Multiblock), Run(D::Mgs), Run(D::Multiblock),
-               None, None, None, Run(D::Multiblock)}, 9};
+      return {4,
+              [](int c) { return c % 16; },
+              {None, Run(D::Multiblock), Run(D::Multiblock), Run(D::Mgs), Run(D::Multiblock), None, None,
+               None, Run(D::Multiblock)},
+              9};
     case Node::I:
-      return {3, [](int c) { return c % 2; },
-              {Run(D::MulticolourIfl), Run(D::Gigascreen)}, 2};
+      return {3, [](int c) { return c % 2; }, {Run(D::MulticolourIfl), Run(D::Gigascreen)}, 2};
     case Node::H:
-      return {4, [](int c) { return c / 16 - 4; },
-              {Run(D::HiResGigascreen), Run(D::OtherHr)}, 2};
+      return {4, [](int c) { return c / 16 - 4; }, {Run(D::HiResGigascreen), Run(D::OtherHr)}, 2};
     case Node::B:
       return {3, [](int c) { return c / 16 - 4; }, {None, Go(Node::BP)}, 2};
     case Node::BP:

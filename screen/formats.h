@@ -1,14 +1,40 @@
 #pragma once
 // The one table of picture formats: every extension the viewer knows, the decoder it
 // reaches, and how the folder list, drops and the desktop's file types treat it. The
-// folder mask, the drop rule, the fuzz targets and the install files are derived from it.
+// decoder lookup, the folder mask, the drop rule, the fuzz targets and the install files
+// are derived from it.
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "attribute_file.h"
 #include "extension_dispatch.h"
+#include "gigascreen.h"
+#include "hires_gigascreen.h"
+#include "image_file.h"
+#include "mgs.h"
+#include "multiblock.h"
+#include "multicolour.h"
+#include "scr.h"
+#include "screen.h"
+#include "sixteen_color.h"
+#include "tricolor.h"
 
 namespace kadris {
+
+// Draws a file from its first bytes (the decoder's capacity of them, zeros past the
+// file's end); the file's size comes beside them, for the formats it tells apart.
+using Decoder = ReadFailure (*)(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+
+// A decoder that draws whatever the size: its formats have one layout.
+template <void (*Draw)(Screen&, std::span<const std::uint8_t>)>
+ReadFailure DrawWhole(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+  Draw(screen, bytes);
+  return std::nullopt;
+}
 
 struct ImageFormat {
   std::string_view Extension;    // upper case, dot first: ".SCR"
@@ -18,31 +44,73 @@ struct ImageFormat {
   std::string_view MimeType;     // the desktop's file type, "" when it has none
   bool MimeGlob;                 // whether the file type claims "*.ext"; not where that
                                  // would take over an established type (.3, .IMG, .RGB)
+  int Capacity;                  // the most bytes the decoder reads from the file's start
+  kadris::Decoder Decode;        // draws those bytes
 };
 
+namespace format_rows {
+using D = DecoderId;
+inline constexpr Decoder Tricolor = DrawWhole<DrawTricolor>;
+inline constexpr Decoder Attribute = DrawWhole<DrawAttributeFile>;
+inline constexpr Decoder Gigascreen = DrawWhole<DrawGigascreen>;
+inline constexpr Decoder HiRes = DrawWhole<DrawHiResGigascreen>;
+inline constexpr Decoder Mlt = DrawWhole<DrawMulticolourAs<MulticolourLayout::Mlt>>;
+inline constexpr Decoder Ifl = DrawWhole<DrawMulticolourAs<MulticolourLayout::Ifl>>;
+inline constexpr Decoder Mc = DrawWhole<DrawMulticolourAs<MulticolourLayout::Mc>>;
+inline constexpr Decoder Mcx = DrawWhole<DrawMulticolourPair>;
+inline constexpr Decoder Mgs = DrawWhole<DrawMgs>;
+inline constexpr Decoder Sixteen = DrawWhole<DrawSixteenColor>;
+inline constexpr Decoder OtherHr = DrawWhole<DrawOtherHr>;
+inline constexpr int MltSize = MulticolourCapacity(MulticolourLayout::Mlt);
+inline constexpr int IflSize = MulticolourCapacity(MulticolourLayout::Ifl);
+inline constexpr int McSize = MulticolourCapacity(MulticolourLayout::Mc);
+}  // namespace format_rows
+
 // In the order of the folder mask's patterns; rows sharing a pattern keep it once.
-inline constexpr std::array<ImageFormat, 19> ImageFormats = {{
-    {".3", DecoderId::Tricolor, "*.3", true, "image/x-spectrum-3", false},
-    {".ATR", DecoderId::Attribute, "*.atr", true, "image/x-spectrum-atr", true},
-    {".GSC", DecoderId::Gigascreen, "*.gsc", true, "image/x-spectrum-gsc", true},
-    {".HRG", DecoderId::HiResGigascreen, "*.hrg", true, "image/x-spectrum-hrg", true},
-    {".IFL", DecoderId::MulticolourIfl, "*.ifl", true, "image/x-spectrum-ifl", true},
-    {".IMG", DecoderId::Gigascreen, "*.img", true, "image/x-spectrum-img", false},
-    {".MC", DecoderId::MulticolourMc, "*.mc", true, "image/x-spectrum-mc", true},
-    {".MCX", DecoderId::MulticolourPair, "*.mcx", true, "image/x-spectrum-mcx", true},
-    {".MG1", DecoderId::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true},
-    {".MG2", DecoderId::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true},
-    {".MG4", DecoderId::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true},
-    {".MG8", DecoderId::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true},
-    {".MGS", DecoderId::Mgs, "*.mg?", true, "image/x-spectrum-mgs", true},
-    {".MLT", DecoderId::MulticolourMlt, "*.mlt", true, "image/x-spectrum-mlt", true},
-    {".RGB", DecoderId::Tricolor, "*.rgb", true, "image/x-spectrum-rgb", false},
-    {".SS4", DecoderId::SixteenColor, "*.ss4", true, "image/x-spectrum-ss4", true},
-    {".SCS4", DecoderId::SixteenColor, "*.scs4", true, "image/x-spectrum-scs4", true},
-    {".SCR", DecoderId::Scr, "*.scr", true, "image/x-spectrum-scr", true},
-    // What the neighbours of .HRG call a high-resolution file: taken by drops, never
-    // listed, and it shows nothing.
-    {".HGR", DecoderId::OtherHr, "", true, "", false},
-}};
+inline constexpr std::array<ImageFormat, 19> ImageFormats = [] {
+  using namespace format_rows;
+  return std::array<ImageFormat, 19>{{
+      {".3", D::Tricolor, "*.3", true, "image/x-spectrum-3", false, TricolorFileSize, Tricolor},
+      {".ATR", D::Attribute, "*.atr", true, "image/x-spectrum-atr", true, AttributeFileCapacity, Attribute},
+      {".GSC", D::Gigascreen, "*.gsc", true, "image/x-spectrum-gsc", true, GigascreenCapacity, Gigascreen},
+      {".HRG", D::HiResGigascreen, "*.hrg", true, "image/x-spectrum-hrg", true, HiResGigascreenFileSize,
+       HiRes},
+      {".IFL", D::MulticolourIfl, "*.ifl", true, "image/x-spectrum-ifl", true, IflSize, Ifl},
+      {".IMG", D::Gigascreen, "*.img", true, "image/x-spectrum-img", false, GigascreenCapacity, Gigascreen},
+      {".MC", D::MulticolourMc, "*.mc", true, "image/x-spectrum-mc", true, McSize, Mc},
+      {".MCX", D::MulticolourPair, "*.mcx", true, "image/x-spectrum-mcx", true, MulticolourPairCapacity, Mcx},
+      {".MG1", D::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true, MultiblockFileCapacity,
+       DecodeMultiblock},
+      {".MG2", D::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true, MultiblockFileCapacity,
+       DecodeMultiblock},
+      {".MG4", D::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true, MultiblockFileCapacity,
+       DecodeMultiblock},
+      {".MG8", D::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true, MultiblockFileCapacity,
+       DecodeMultiblock},
+      {".MGS", D::Mgs, "*.mg?", true, "image/x-spectrum-mgs", true, MgsCapacity, Mgs},
+      {".MLT", D::MulticolourMlt, "*.mlt", true, "image/x-spectrum-mlt", true, MltSize, Mlt},
+      {".RGB", D::Tricolor, "*.rgb", true, "image/x-spectrum-rgb", false, TricolorFileSize, Tricolor},
+      {".SS4", D::SixteenColor, "*.ss4", true, "image/x-spectrum-ss4", true, SixteenColorFileSize, Sixteen},
+      {".SCS4", D::SixteenColor, "*.scs4", true, "image/x-spectrum-scs4", true, SixteenColorFileSize,
+       Sixteen},
+      {".SCR", D::Scr, "*.scr", true, "image/x-spectrum-scr", true, ScrCapacity, DecodeScr},
+      // What the neighbours of .HRG call a high-resolution file: taken by drops, never
+      // listed, and it shows nothing.
+      {".HGR", D::OtherHr, "", true, "", false, OtherHrFileCapacity, OtherHr},
+  }};
+}();
+
+// The row of a decoder: the first that reaches it, or none for DecoderId::Nothing.
+constexpr const ImageFormat* FormatOfDecoder(DecoderId id) {
+  const auto row = std::find_if(ImageFormats.begin(), ImageFormats.end(),
+                                [id](const ImageFormat& format) { return format.Decoder == id; });
+  return row == ImageFormats.end() ? nullptr : &*row;
+}
+
+// The most bytes any decoder reads.
+inline constexpr int LargestCapacity =
+    std::max_element(ImageFormats.begin(), ImageFormats.end(),
+                     [](const ImageFormat& a, const ImageFormat& b) { return a.Capacity < b.Capacity; })
+        ->Capacity;
 
 }  // namespace kadris

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "layer_words.h"
-#include "read_and_draw.h"
 
 namespace kadris {
 
@@ -21,10 +20,6 @@ void DrawGigascreen(Screen& screen, std::span<const std::uint8_t> buffer) {
         const int p = ScreenBitmapOffset(row, line, column);
         return PixelPair{screen1[p], screen2[p]};
       });
-}
-
-ReadFailure DecodeGigascreenFile(Screen& screen, const std::string& fileName) {
-  return ReadAndDraw<GigascreenCapacity>(screen, fileName, DrawGigascreen);
 }
 
 }  // namespace kadris

@@ -16,10 +16,8 @@ namespace kadris {
 inline constexpr int GigascreenLayoutSize = 2 * StandardScreenSize;
 inline constexpr int GigascreenCapacity = GigascreenLayoutSize + 1;
 
-// Draws `buffer` (GigascreenCapacity bytes) in WorkBitmap with a black border.
+// Draws `buffer` (GigascreenCapacity bytes) in WorkBitmap with a black border; the file's
+// length is not compared with the layout.
 void DrawGigascreen(Screen& screen, std::span<const std::uint8_t> buffer);
-
-// Reads the file and draws it; the file's length is not compared with the layout.
-ReadFailure DecodeGigascreenFile(Screen& screen, const std::string& fileName);
 
 }  // namespace kadris

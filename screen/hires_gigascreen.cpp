@@ -1,7 +1,6 @@
 #include "hires_gigascreen.h"
 
 #include "byte_lanes.h"
-#include "read_and_draw.h"
 
 namespace kadris {
 namespace {
@@ -20,8 +19,10 @@ using lanes::Lanes;
 Lanes PixelPair(Lanes frame1, Lanes frame2, int j) {
   const std::uint8_t left = static_cast<std::uint8_t>(0x80 >> 2 * j);
   const std::uint8_t right = static_cast<std::uint8_t>(0x40 >> 2 * j);
-  return (lanes::Where(frame1, left) & lanes::Broadcast(0x10)) | (lanes::Where(frame2, left) & lanes::Broadcast(0x20)) |
-         (lanes::Where(frame1, right) & lanes::Broadcast(0x01)) | (lanes::Where(frame2, right) & lanes::Broadcast(0x02));
+  return (lanes::Where(frame1, left) & lanes::Broadcast(0x10)) |
+         (lanes::Where(frame2, left) & lanes::Broadcast(0x20)) |
+         (lanes::Where(frame1, right) & lanes::Broadcast(0x01)) |
+         (lanes::Where(frame2, right) & lanes::Broadcast(0x02));
 }
 
 unsigned ColorSelector(std::uint8_t control) { return (control >> 3) & 7; }
@@ -55,13 +56,6 @@ void DrawHiResGigascreen(Screen& screen, std::span<const std::uint8_t> buffer) {
     }
 }
 
-ReadFailure DecodeHiResGigascreenFile(Screen& screen, const std::string& fileName) {
-  return ReadAndDraw<HiResGigascreenFileSize>(screen, fileName, DrawHiResGigascreen);
-}
-
-ReadFailure ReadOtherHrFile(Screen& screen, const std::string& fileName) {
-  std::array<std::uint8_t, OtherHrFileCapacity> buffer;
-  return ReadImageFile(fileName, buffer, screen.Scratch.FileSize);
-}
+void DrawOtherHr(Screen&, std::span<const std::uint8_t>) {}
 
 }  // namespace kadris

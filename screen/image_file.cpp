@@ -9,52 +9,51 @@
 #include <cstring>
 
 namespace kadris {
+namespace {
 
-ImageFile::ImageFile(const std::string& fileName) : fileName_(fileName) {
+// Closes the descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string LastError() { return std::strerror(errno); }
+
+}  // namespace
+
+ReadFailure ReadFileStart(const std::string& fileName, std::span<std::uint8_t> buffer,
+                          std::uint64_t& fileSize) {
+  fileSize = 0;
+  std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
   // O_NONBLOCK keeps the open of a FIFO without a writer from waiting; the file type is
   // then checked on the open descriptor, so a swap after a stat cannot slip through.
-  fd_ = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd_ < 0) {
-    failure_ = std::strerror(errno);
-    return;
-  }
+  const Descriptor file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.get() < 0) return LastError();
   struct stat info {};
-  if (::fstat(fd_, &info) != 0) {
-    failure_ = std::strerror(errno);
-  } else if (S_ISDIR(info.st_mode)) {
-    failure_ = "is a directory";
-  } else if (!S_ISREG(info.st_mode)) {
-    failure_ = "not a regular file";
-  } else {
-    size_ = static_cast<std::uint64_t>(info.st_size);
-  }
-}
-
-ImageFile::~ImageFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-ReadFailure ImageFile::ReadInto(std::span<std::uint8_t> buffer, std::uint32_t& bytesRead) {
-  bytesRead = 0;
-  if (failure_) return failure_;
-  const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size_, buffer.size()));
+  if (::fstat(file.get(), &info) != 0) return LastError();
+  if (S_ISDIR(info.st_mode)) return std::string("is a directory");
+  if (!S_ISREG(info.st_mode)) return std::string("not a regular file");
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size, buffer.size()));
   std::size_t done = 0;
   while (done < wanted) {
-    const ssize_t n = ::pread(fd_, buffer.data() + done, wanted - done, static_cast<off_t>(done));
+    const ssize_t n = ::pread(file.get(), buffer.data() + done, wanted - done, static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::string(std::strerror(errno));
+    if (n < 0) return LastError();
     if (n == 0) return std::string("file shrank while it was read");
     done += static_cast<std::size_t>(n);
   }
-  std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(done), buffer.end(), std::uint8_t{0});
-  bytesRead = static_cast<std::uint32_t>(done);
+  fileSize = size;
   return std::nullopt;
-}
-
-ReadFailure ReadImageFile(const std::string& fileName, std::span<std::uint8_t> buffer,
-                          std::uint32_t& bytesRead) {
-  ImageFile file(fileName);
-  return file.ReadInto(buffer, bytesRead);
 }
 
 }  // namespace kadris

@@ -15,8 +15,7 @@ IndexedBitmap::IndexedBitmap(int width, int height, int bitsPerPixel)
 void IndexedBitmap::Fill(std::uint8_t index) {
   const int perByte = 8 / bitsPerPixel_;
   std::uint8_t pattern = 0;
-  for (int i = 0; i < perByte; ++i)
-    pattern = static_cast<std::uint8_t>((pattern << bitsPerPixel_) | index);
+  for (int i = 0; i < perByte; ++i) pattern = static_cast<std::uint8_t>((pattern << bitsPerPixel_) | index);
   std::fill(pixels_.begin(), pixels_.end(), pattern);
 }
 

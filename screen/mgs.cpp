@@ -1,7 +1,6 @@
 #include "mgs.h"
 
 #include "byte_lanes.h"
-#include "read_and_draw.h"
 
 namespace kadris {
 namespace {
@@ -11,12 +10,12 @@ using lanes::Load;
 
 // The inks (even bytes) and papers (odd bytes) of sixteen groups' colour pairs.
 Lanes Inks(const std::uint8_t* pairs) {
-  return __builtin_shufflevector(Load(pairs), Load(pairs + 16), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20,
-                                 22, 24, 26, 28, 30);
+  return __builtin_shufflevector(Load(pairs), Load(pairs + 16), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24,
+                                 26, 28, 30);
 }
 Lanes Papers(const std::uint8_t* pairs) {
-  return __builtin_shufflevector(Load(pairs), Load(pairs + 16), 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21,
-                                 23, 25, 27, 29, 31);
+  return __builtin_shufflevector(Load(pairs), Load(pairs + 16), 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25,
+                                 27, 29, 31);
 }
 
 // PlotEightPixels for sixteen groups side by side: pixel k of a group is (ink1 where bit
@@ -29,7 +28,8 @@ void PlotSixteenGroups(std::uint8_t* target, Lanes bits1, Lanes bits2, Lanes ink
   Lanes pixel[8];
   for (int k = 0; k < 8; ++k) {
     const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> k);
-    pixel[k] = (paper1 ^ (change1 & lanes::Where(bits1, bit))) + (paper2 ^ (change2 & lanes::Where(bits2, bit)));
+    pixel[k] =
+        (paper1 ^ (change1 & lanes::Where(bits1, bit))) + (paper2 ^ (change2 & lanes::Where(bits2, bit)));
   }
   lanes::StoreGroups(target, pixel);
 }
@@ -55,10 +55,6 @@ void DrawMgs(Screen& screen, std::span<const std::uint8_t> buffer) {
                           Papers(colours1), Inks(colours2) * 15, Papers(colours2) * 15);
       }
     }
-}
-
-ReadFailure DecodeMgsFile(Screen& screen, const std::string& fileName) {
-  return ReadAndDraw<MgsCapacity>(screen, fileName, DrawMgs);
 }
 
 }  // namespace kadris

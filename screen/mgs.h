@@ -38,9 +38,7 @@ inline constexpr std::array<std::array<std::uint8_t, 3>, 9> MgsAttributeModeTabl
 }};
 
 // The table row of a mode byte: modes past the table draw as mode 0.
-constexpr std::size_t MgsModeRow(std::uint8_t mode) {
-  return mode < MgsAttributeModeTable.size() ? mode : 0;
-}
+constexpr std::size_t MgsModeRow(std::uint8_t mode) { return mode < MgsAttributeModeTable.size() ? mode : 0; }
 
 // The border: the mix of the two layers' border colour numbers. Only the low three bits
 // of each byte name a colour; the rest is ignored.
@@ -50,7 +48,5 @@ constexpr Rgb MgsBorderColor(std::uint8_t border1, std::uint8_t border2) {
 
 // Draws a buffer of MgsCapacity bytes into WorkBitmap and sets the border.
 void DrawMgs(Screen& screen, std::span<const std::uint8_t> buffer);
-
-ReadFailure DecodeMgsFile(Screen& screen, const std::string& fileName);
 
 }  // namespace kadris

@@ -24,7 +24,7 @@ constexpr int BlocksCapacity(int height) { return Attributes1 + 2 * (BitmapAreaS
 
 constexpr std::array<int, 4> Capacities = {Sides2 + SideArea, BlocksCapacity(2), BlocksCapacity(4),
                                            BlocksCapacity(8)};
-constexpr int LargestCapacity = Capacities[0];
+static_assert(Capacities[0] == MultiblockFileCapacity);
 
 // Layout code shr 1: codes 6 and 7 have no layout.
 constexpr std::array<std::optional<MultiblockLayout>, 5> LayoutOfHalfCode = {
@@ -83,23 +83,15 @@ void DrawMultiblock(Screen& screen, MultiblockLayout layout, std::span<const std
   // Colour numbers above 7 keep their low three bits, the colour bits.
   SetBorderColor(screen, BorderColorTable[(buffer[5] & 7) + 8 * (buffer[6] & 7)]);
   using Draw = void (*)(IndexedBitmap&, const std::uint8_t*);
-  static constexpr std::array<Draw, 4> DrawOfLayout = {DrawMixed, DrawBlocks<2>, DrawBlocks<4>, DrawBlocks<8>};
+  static constexpr std::array<Draw, 4> DrawOfLayout = {DrawMixed, DrawBlocks<2>, DrawBlocks<4>,
+                                                       DrawBlocks<8>};
   DrawOfLayout[static_cast<std::size_t>(layout)](screen.WorkBitmap, buffer.data());
 }
 
-ReadFailure DecodeMultiblockFile(Screen& screen, const std::string& fileName) {
-  ImageFile file(fileName);
-  if (file.Failure()) return file.Failure();
-  if (file.Size() < MultiblockCodeBytes) return std::string("file too short for its header");
-  std::array<std::uint8_t, LargestCapacity> buffer;
-  std::uint32_t headerRead = 0;
-  if (ReadFailure failure = file.ReadInto(std::span(buffer).first(MultiblockCodeBytes), headerRead))
-    return failure;
-  const std::optional<MultiblockLayout> layout = MultiblockLayoutOfCode(buffer[4]);
-  if (!layout) return std::nullopt;
-  const std::span<std::uint8_t> whole = std::span(buffer).first(static_cast<std::size_t>(MultiblockCapacity(*layout)));
-  if (ReadFailure failure = file.ReadInto(whole, screen.Scratch.FileSize)) return failure;
-  DrawMultiblock(screen, *layout, whole);
+ReadFailure DecodeMultiblock(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
+  if (fileSize < MultiblockCodeBytes) return std::string("file too short for its header");
+  if (const std::optional<MultiblockLayout> layout = MultiblockLayoutOfCode(bytes[4]))
+    DrawMultiblock(screen, *layout, bytes.first(static_cast<std::size_t>(MultiblockCapacity(*layout))));
   return std::nullopt;
 }
 

@@ -14,7 +14,7 @@
 namespace kadris {
 
 enum class MultiblockLayout : std::uint8_t {
-  Mixed = 0,    // 8 x 1 blocks in columns 8..23, 8 x 8 in the eight columns at each side
+  Mixed = 0,  // 8 x 1 blocks in columns 8..23, 8 x 8 in the eight columns at each side
   Height2 = 1,
   Height4 = 2,
   Height8 = 3,
@@ -31,12 +31,15 @@ std::optional<MultiblockLayout> MultiblockLayoutOfCode(std::uint8_t code);
 // The buffer size of a layout, the full length of its file.
 int MultiblockCapacity(MultiblockLayout layout);
 
+// The most bytes any layout reads: the mixed layout's length.
+inline constexpr int MultiblockFileCapacity = 19456;
+
 // Draws `buffer` (the layout's capacity) in WorkBitmap; the border mixes the two screens'
 // border colours.
 void DrawMultiblock(Screen& screen, MultiblockLayout layout, std::span<const std::uint8_t> buffer);
 
-// Reads the header, then the file up to its layout's capacity, and draws it. A file shorter
-// than the 5 bytes that hold the code cannot be read.
-ReadFailure DecodeMultiblockFile(Screen& screen, const std::string& fileName);
+// Picks the layout by the header's code and draws `bytes` (MultiblockFileCapacity of
+// them). A file shorter than the 5 bytes that hold the code is a failure.
+ReadFailure DecodeMultiblock(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "layer_words.h"
-#include "read_and_draw.h"
+#include "screen_walk.h"
 
 namespace kadris {
 namespace {
@@ -28,25 +28,14 @@ void DrawOneLayer(Screen& screen, const std::uint8_t* file) {
   });
 }
 
-struct LayoutRow {
-  int capacity;
-  void (*draw)(Screen&, const std::uint8_t*);
-};
-
-constexpr std::array<LayoutRow, 3> Layouts = {{
-    {AttributeLines + 192 * 32, DrawOneLayer<false, 1>},  // .MLT
-    {AttributeLines + 96 * 32, DrawOneLayer<false, 2>},   // .IFL
-    {AttributeLines + 192 * 32, DrawOneLayer<true, 1>},   // .MC
-}};
-
-const LayoutRow& RowOf(MulticolourLayout layout) { return Layouts[static_cast<std::size_t>(layout)]; }
+using DrawLayout = void (*)(Screen&, const std::uint8_t*);
+constexpr std::array<DrawLayout, 3> DrawOfLayout = {DrawOneLayer<false, 1>, DrawOneLayer<false, 2>,
+                                                    DrawOneLayer<true, 1>};
 
 }  // namespace
 
-int MulticolourCapacity(MulticolourLayout layout) { return RowOf(layout).capacity; }
-
 void DrawMulticolour(Screen& screen, MulticolourLayout layout, std::span<const std::uint8_t> buffer) {
-  RowOf(layout).draw(screen, buffer.data());
+  DrawOfLayout[static_cast<std::size_t>(layout)](screen, buffer.data());
 }
 
 void DrawMulticolourPair(Screen& screen, std::span<const std::uint8_t> buffer) {
@@ -62,18 +51,6 @@ void DrawMulticolourPair(Screen& screen, std::span<const std::uint8_t> buffer) {
         const int o = (row * 8 + line) * 32 + column;
         return PixelPair{file[o], file[Half + o]};
       });
-}
-
-ReadFailure DecodeMulticolourFile(Screen& screen, const std::string& fileName, MulticolourLayout layout) {
-  std::array<std::uint8_t, 2 * BitmapAreaSize> buffer;
-  const std::span<std::uint8_t> whole = std::span(buffer).first(static_cast<std::size_t>(MulticolourCapacity(layout)));
-  if (ReadFailure failure = ReadImageFile(fileName, whole, screen.Scratch.FileSize)) return failure;
-  DrawMulticolour(screen, layout, whole);
-  return std::nullopt;
-}
-
-ReadFailure DecodeMulticolourPair(Screen& screen, const std::string& fileName) {
-  return ReadAndDraw<MulticolourPairCapacity>(screen, fileName, DrawMulticolourPair);
 }
 
 }  // namespace kadris

@@ -18,8 +18,11 @@ enum class MulticolourLayout : std::uint8_t {
   Mc = 2,   // bitmap line after line from the top, 8 x 1 attributes
 };
 
-// The buffer size of a layout: the bitmap and its attribute lines.
-int MulticolourCapacity(MulticolourLayout layout);
+// The buffer size of a layout: the bitmap and its attribute lines, 32 bytes each, one line
+// for every 192 pixel lines or (.IFL) for every 2.
+constexpr int MulticolourCapacity(MulticolourLayout layout) {
+  return BitmapAreaSize + (layout == MulticolourLayout::Ifl ? 96 : 192) * 32;
+}
 
 // Two .MC pictures back to back.
 inline constexpr int MulticolourPairCapacity = 4 * BitmapAreaSize;
@@ -28,14 +31,10 @@ inline constexpr int MulticolourPairCapacity = 4 * BitmapAreaSize;
 void DrawMulticolour(Screen& screen, MulticolourLayout layout, std::span<const std::uint8_t> buffer);
 void DrawMulticolourPair(Screen& screen, std::span<const std::uint8_t> buffer);
 
-// Read the file up to the capacity and draw it.
-ReadFailure DecodeMulticolourFile(Screen& screen, const std::string& fileName, MulticolourLayout layout);
-ReadFailure DecodeMulticolourPair(Screen& screen, const std::string& fileName);
-
-// DecodeMulticolourFile for one layout, in the shape of every other decoder.
+// DrawMulticolour for one layout, in the shape of every other decoder.
 template <MulticolourLayout layout>
-ReadFailure DecodeMulticolourAs(Screen& screen, const std::string& fileName) {
-  return DecodeMulticolourFile(screen, fileName, layout);
+void DrawMulticolourAs(Screen& screen, std::span<const std::uint8_t> buffer) {
+  DrawMulticolour(screen, layout, buffer);
 }
 
 }  // namespace kadris

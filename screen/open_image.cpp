@@ -1,60 +1,62 @@
 #include "open_image.h"
 
-#include "attribute_file.h"
-#include "gigascreen.h"
-#include "hires_gigascreen.h"
-#include "mgs.h"
-#include "multiblock.h"
-#include "multicolour.h"
-#include "scr.h"
-#include "sixteen_color.h"
-#include "tricolor.h"
+#include <algorithm>
+#include <vector>
+
+#include "formats.h"
 
 namespace kadris {
 namespace {
 
-using Decoder = ReadFailure (*)(Screen&, const std::string& fileName);
+void ClearForDecode(Screen& screen) {
+  ResetScreen(screen);
+  screen.DisplayMode = ShowWorkBitmap;
+}
 
-// The decoder behind each id. The switch names every id, so a new one cannot be missed.
-Decoder DecoderOf(DecoderId id) {
-  switch (id) {
-    case DecoderId::Scr: return DecodeScr;
-    case DecoderId::Attribute: return DecodeAttributeFile;
-    case DecoderId::Gigascreen: return DecodeGigascreenFile;
-    case DecoderId::Multiblock: return DecodeMultiblockFile;
-    case DecoderId::MulticolourMlt: return DecodeMulticolourAs<MulticolourLayout::Mlt>;
-    case DecoderId::MulticolourIfl: return DecodeMulticolourAs<MulticolourLayout::Ifl>;
-    case DecoderId::MulticolourMc: return DecodeMulticolourAs<MulticolourLayout::Mc>;
-    case DecoderId::MulticolourPair: return DecodeMulticolourPair;
-    case DecoderId::Tricolor: return DecodeTricolorFile;
-    case DecoderId::SixteenColor: return DecodeSixteenColorFile;
-    case DecoderId::HiResGigascreen: return DecodeHiResGigascreenFile;
-    case DecoderId::OtherHr: return ReadOtherHrFile;
-    case DecoderId::Mgs: return DecodeMgsFile;
-    case DecoderId::Nothing: return nullptr;
-  }
-  return nullptr;
+// Runs the format's decoder on `bytes` (its capacity of them); a failure leaves the
+// picture as it was cleared.
+ReadFailure Decode(Screen& screen, const ImageFormat& format, std::span<const std::uint8_t> bytes,
+                   std::uint64_t fileSize) {
+  ReadFailure failure = format.Decode(screen, bytes, fileSize);
+  if (failure) ClearForDecode(screen);
+  return failure;
 }
 
 }  // namespace
 
 OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_view extension) {
-  ResetScreen(screen);
-  screen.DisplayMode = ShowWorkBitmap;
+  ClearForDecode(screen);
   OpenOutcome outcome;
   outcome.Decoder = DecoderForExtension(extension);
-  if (const Decoder decode = DecoderOf(outcome.Decoder)) {
-    outcome.Failure = decode(screen, fileName);
-    if (outcome.Failure) {
-      ResetScreen(screen);
-      screen.DisplayMode = ShowWorkBitmap;
-    }
-  }
+  const ImageFormat* format = FormatOfDecoder(outcome.Decoder);
+  if (!format) return outcome;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(format->Capacity));
+  std::uint64_t fileSize = 0;
+  outcome.Failure = ReadFileStart(fileName, bytes, fileSize);
+  if (!outcome.Failure) outcome.Failure = Decode(screen, *format, bytes, fileSize);
   return outcome;
 }
 
 OpenOutcome OpenImageFile(Screen& screen, const std::string& fileName) {
   return OpenImage(screen, fileName, ExtensionOf(fileName));
+}
+
+OpenOutcome OpenImageBytes(Screen& screen, std::span<const std::uint8_t> fileBytes,
+                           std::string_view extension) {
+  ClearForDecode(screen);
+  OpenOutcome outcome;
+  outcome.Decoder = DecoderForExtension(extension);
+  const ImageFormat* format = FormatOfDecoder(outcome.Decoder);
+  if (!format) return outcome;
+  const auto capacity = static_cast<std::size_t>(format->Capacity);
+  if (fileBytes.size() >= capacity) {
+    outcome.Failure = Decode(screen, *format, fileBytes.first(capacity), fileBytes.size());
+  } else {
+    std::vector<std::uint8_t> padded(capacity);
+    std::copy(fileBytes.begin(), fileBytes.end(), padded.begin());
+    outcome.Failure = Decode(screen, *format, padded, fileBytes.size());
+  }
+  return outcome;
 }
 
 }  // namespace kadris

@@ -1,6 +1,8 @@
 #pragma once
 // The one way a picture is shown: clear the screen, pick the decoder, run it.
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,16 +14,23 @@ namespace kadris {
 
 struct OpenOutcome {
   DecoderId Decoder = DecoderId::Nothing;  // the decoder the extension reached
-  ReadFailure Failure;                     // why the file could not be read, if it could not
+  ReadFailure Failure;                     // why the file could not be shown, if it could not
 };
 
 // Shows `fileName` in `screen`: ResetScreen, DisplayMode 0, then the decoder that
-// `extension` (as the file system spells it, dot first) reaches. An extension that reaches
-// no decoder leaves the picture black. A file that cannot be read leaves it black too, in
-// DisplayMode 0 with a black border, and the reason comes back for the caller to report.
+// `extension` (as the file system spells it, dot first) reaches, given the file's start
+// (at most the decoder's capacity, zeros past its end) and its size. An extension that
+// reaches no decoder leaves the picture black and the file unread. A file that cannot be
+// read leaves it black too, in DisplayMode 0 with a black border, and the reason comes back
+// for the caller to report.
 OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_view extension);
 
 // OpenImage with the extension taken from the name itself.
 OpenOutcome OpenImageFile(Screen& screen, const std::string& fileName);
+
+// OpenImage of a file already in memory: `fileBytes` is the whole file, its size the
+// file's size.
+OpenOutcome OpenImageBytes(Screen& screen, std::span<const std::uint8_t> fileBytes,
+                           std::string_view extension);
 
 }  // namespace kadris

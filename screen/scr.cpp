@@ -10,7 +10,6 @@ namespace kadris {
 namespace {
 
 constexpr std::array<int, 5> LayoutSizes = {6976, 6144, 6912, 12288, 12289};
-constexpr int LargestLayout = 12289;
 constexpr int PaletteBlockOffset = StandardScreenSize;
 constexpr int ModeByteOffset = 2 * BitmapAreaSize;
 
@@ -45,9 +44,8 @@ void DecodeStandardScreen(Screen& screen, std::span<const std::uint8_t> file) {
 void DecodeBitmapOnlyScreen(Screen& screen, std::span<const std::uint8_t> file) {
   SetBorderColor(screen, Black);
   constexpr ColourWords WhiteOnBlack{0, detail::Broadcast(SolidEntry(13))};  // 202, 202, 202
-  WalkScreen(screen, screen.WorkBitmap, [&](DecoderScratch& s) {
-    PlotOneLayer(s, WhiteOnBlack, file[s.PixelOffset]);
-  });
+  WalkScreen(screen, screen.WorkBitmap,
+             [&](DecoderScratch& s) { PlotOneLayer(s, WhiteOnBlack, file[s.PixelOffset]); });
 }
 
 void DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> file) {
@@ -62,9 +60,8 @@ void DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> file) {
     const std::uint64_t paper = detail::Broadcast(file[palette + 8 + ((a >> 3) & 7)]);
     coloursOf[a] = {paper, ink ^ paper};
   }
-  WalkScreen(screen, screen.GrbBitmap, [&](DecoderScratch& s) {
-    PlotOneLayer(s, coloursOf[file[s.AttrOffset]], file[s.PixelOffset]);
-  });
+  WalkScreen(screen, screen.GrbBitmap,
+             [&](DecoderScratch& s) { PlotOneLayer(s, coloursOf[file[s.AttrOffset]], file[s.PixelOffset]); });
 }
 
 void DecodeEightByOneScreen(Screen& screen, std::span<const std::uint8_t> file) {
@@ -93,21 +90,15 @@ void DecodeHiResScreen(Screen& screen, std::span<const std::uint8_t> file) {
 
 void DecodeScrVariant(Screen& screen, ScrVariant variant, std::span<const std::uint8_t> file) {
   using Variant = void (*)(Screen&, std::span<const std::uint8_t>);
-  static constexpr std::array<Variant, 5> ScrVariantTable = {
-      DecodePaletteScreen, DecodeBitmapOnlyScreen, DecodeStandardScreen,
-      DecodeEightByOneScreen, DecodeHiResScreen};
+  static constexpr std::array<Variant, 5> ScrVariantTable = {DecodePaletteScreen, DecodeBitmapOnlyScreen,
+                                                             DecodeStandardScreen, DecodeEightByOneScreen,
+                                                             DecodeHiResScreen};
   ScrVariantTable[static_cast<std::size_t>(variant)](screen, file);
 }
 
-ReadFailure DecodeScr(Screen& screen, const std::string& fileName) {
-  ImageFile file(fileName);
-  if (file.Failure()) return file.Failure();
-  const std::optional<ScrVariant> variant = ScrVariantOfSize(file.Size());
-  if (!variant) return std::nullopt;
-  std::array<std::uint8_t, LargestLayout> buffer;
-  const std::span<std::uint8_t> layout(buffer.data(), static_cast<std::size_t>(ScrLayoutSize(*variant)));
-  if (ReadFailure failure = file.ReadInto(layout, screen.Scratch.FileSize)) return failure;
-  DecodeScrVariant(screen, *variant, layout);
+ReadFailure DecodeScr(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
+  if (const std::optional<ScrVariant> variant = ScrVariantOfSize(fileSize))
+    DecodeScrVariant(screen, *variant, bytes.first(static_cast<std::size_t>(ScrLayoutSize(*variant))));
   return std::nullopt;
 }
 

@@ -22,8 +22,7 @@ enum class ScrVariant : std::uint8_t {
 // The size rule: the 2-bit fields at bits 0..1, 12..13 and 9..10 of the size, less the one
 // at bits 5..6, kept to one byte. It picks 0..4 for the five layouts' sizes.
 constexpr std::uint8_t ScrVariantIndex(std::uint32_t size) {
-  return static_cast<std::uint8_t>((size & 3) + ((size >> 12) & 3) + ((size >> 9) & 3) -
-                                   ((size >> 5) & 3));
+  return static_cast<std::uint8_t>((size & 3) + ((size >> 12) & 3) + ((size >> 9) & 3) - ((size >> 5) & 3));
 }
 
 // The variant a file of `size` bytes is decoded as, or none: a size whose index lies
@@ -43,8 +42,11 @@ void DecodeHiResScreen(Screen& screen, std::span<const std::uint8_t> file);
 // Draws `file` (a buffer of the variant's layout size) in the variant's bitmap and mode.
 void DecodeScrVariant(Screen& screen, ScrVariant variant, std::span<const std::uint8_t> file);
 
-// Measures the file, picks the variant by its size and draws it. A size that picks none
-// draws nothing.
-ReadFailure DecodeScr(Screen& screen, const std::string& fileName);
+// The most bytes a variant reads: the largest layout.
+inline constexpr int ScrCapacity = 12289;
+
+// Picks the variant by the file's size and draws it from `bytes` (ScrCapacity of them). A
+// size that picks none draws nothing.
+ReadFailure DecodeScr(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

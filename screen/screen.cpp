@@ -21,11 +21,16 @@ void ResetScreen(Screen& screen) {
 
 const IndexedBitmap& ShownBitmap(const Screen& screen) {
   switch (screen.DisplayMode) {
-    case ShowSixteenColorBitmap: return screen.SixteenColorBitmap;
-    case ShowHiResBitmap: return screen.HiResBitmap;
-    case ShowGrbBitmap: return screen.GrbBitmap;
-    case ShowHiResColorBitmap: return screen.HiResColorBitmap;
-    default: return screen.WorkBitmap;
+    case ShowSixteenColorBitmap:
+      return screen.SixteenColorBitmap;
+    case ShowHiResBitmap:
+      return screen.HiResBitmap;
+    case ShowGrbBitmap:
+      return screen.GrbBitmap;
+    case ShowHiResColorBitmap:
+      return screen.HiResColorBitmap;
+    default:
+      return screen.WorkBitmap;
   }
 }
 

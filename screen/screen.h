@@ -36,12 +36,12 @@ struct DecoderScratch {
   std::uint8_t* RowPtr = nullptr;  // first byte of the target scan line
   std::uint8_t PixelByte1 = 0;
   std::uint8_t PixelByte2 = 0;
-  std::uint8_t Ink1 = 0;    // ColorIndex, or a whole entry for one layer
-  std::uint8_t Ink2 = 0;    // 15 * ColorIndex
+  std::uint8_t Ink1 = 0;  // ColorIndex, or a whole entry for one layer
+  std::uint8_t Ink2 = 0;  // 15 * ColorIndex
   std::uint8_t Paper1 = 0;
   std::uint8_t Paper2 = 0;
-  std::uint8_t Column = 0;  // 0..31
-  std::uint8_t CharRow = 0; // 0..23
+  std::uint8_t Column = 0;   // 0..31
+  std::uint8_t CharRow = 0;  // 0..23
   std::uint8_t Selector = 0;
   std::uint8_t AuxByte = 0;
   std::uint16_t RowBase = 0;
@@ -53,16 +53,15 @@ struct DecoderScratch {
   std::uint16_t LineInChar = 0;
   std::uint16_t LineBase = 0;
   std::uint16_t AttrRowOffset = 0;
-  std::uint32_t FileSize = 0;  // bytes read; sizes are not wrapped at 65536
 };
 
 struct Screen {
   Screen();  // runs CreateScreenBitmaps
 
-  IndexedBitmap WorkBitmap{256, 192, 8};         // MixedPalette
+  IndexedBitmap WorkBitmap{256, 192, 8};  // MixedPalette
   IndexedBitmap SixteenColorBitmap{256, 192, 4};
   IndexedBitmap HiResBitmap{512, 192, 1};
-  IndexedBitmap GrbBitmap{256, 192, 8};          // GrbPalette
+  IndexedBitmap GrbBitmap{256, 192, 8};  // GrbPalette
   IndexedBitmap HiResColorBitmap{512, 192, 4};
   IndexedBitmap BlackDot{1, 1, 1};
   Rgb Border = Black;

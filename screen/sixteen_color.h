@@ -44,6 +44,4 @@ constexpr Rgb SixteenColorEntry(std::uint8_t a, std::uint8_t b) {
 // entries and shows it (DisplayMode 1). The border stays black.
 void DrawSixteenColor(Screen& screen, std::span<const std::uint8_t> buffer);
 
-ReadFailure DecodeSixteenColorFile(Screen& screen, const std::string& fileName);
-
 }  // namespace kadris

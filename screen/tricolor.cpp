@@ -1,7 +1,6 @@
 #include "tricolor.h"
 
 #include "byte_lanes.h"
-#include "read_and_draw.h"
 
 namespace kadris {
 namespace {
@@ -38,15 +37,12 @@ void DrawTricolor(Screen& screen, std::span<const std::uint8_t> buffer) {
         Lanes pixel[8];
         for (int k = 0; k < 8; ++k) {
           const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> k);
-          pixel[k] = (red & lanes::Where(r, bit)) | (green & lanes::Where(g, bit)) | (blue & lanes::Where(b, bit));
+          pixel[k] =
+              (red & lanes::Where(r, bit)) | (green & lanes::Where(g, bit)) | (blue & lanes::Where(b, bit));
         }
         lanes::StoreGroups(target + 8 * column, pixel);
       }
     }
-}
-
-ReadFailure DecodeTricolorFile(Screen& screen, const std::string& fileName) {
-  return ReadAndDraw<TricolorFileSize>(screen, fileName, DrawTricolor);
 }
 
 }  // namespace kadris

@@ -31,6 +31,4 @@ inline constexpr std::array<std::uint8_t, 8> TricolorEntryTable = [] {
 // loader left them.
 void DrawTricolor(Screen& screen, std::span<const std::uint8_t> buffer);
 
-ReadFailure DecodeTricolorFile(Screen& screen, const std::string& fileName);
-
 }  // namespace kadris

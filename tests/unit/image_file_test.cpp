@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <random>
 
 #include "image_file.h"
 #include "open_image.h"
@@ -10,28 +12,30 @@
 namespace kadris {
 namespace {
 
-TEST(ReadImageFile, ReadsAtMostTheCapacityAndZeroesTheRest) {
+TEST(ReadFileStart, ReadsAtMostTheCapacityZeroesTheRestAndGivesTheWholeSize) {
   testing::TempDir dir;
   std::vector<std::uint8_t> buffer(8, 0xEE);
-  std::uint32_t read = 99;
-  EXPECT_FALSE(ReadImageFile(dir.Write("short", {1, 2, 3}), buffer, read));
-  EXPECT_EQ(read, 3u);
+  std::uint64_t size = 99;
+  EXPECT_FALSE(ReadFileStart(dir.Write("short", {1, 2, 3}), buffer, size));
+  EXPECT_EQ(size, 3u);
   EXPECT_EQ(buffer, (std::vector<std::uint8_t>{1, 2, 3, 0, 0, 0, 0, 0}));
 
-  EXPECT_FALSE(ReadImageFile(dir.Write("long", std::vector<std::uint8_t>(20, 7)), buffer, read));
-  EXPECT_EQ(read, 8u);
+  EXPECT_FALSE(ReadFileStart(dir.Write("long", std::vector<std::uint8_t>(70000, 7)), buffer, size));
+  EXPECT_EQ(size, 70000u);
+  EXPECT_EQ(buffer, std::vector<std::uint8_t>(8, 7));
 
-  EXPECT_FALSE(ReadImageFile(dir.Write("empty", {}), buffer, read));
-  EXPECT_EQ(read, 0u);
+  EXPECT_FALSE(ReadFileStart(dir.Write("empty", {}), buffer, size));
+  EXPECT_EQ(size, 0u);
+  EXPECT_EQ(buffer, std::vector<std::uint8_t>(8, 0));
 }
 
-TEST(ReadImageFile, ReadsAFileItMayNotWrite) {
+TEST(ReadFileStart, ReadsAFileItMayNotWrite) {
   testing::TempDir dir;
   const std::string file = dir.Write("ro.scr", {5});
   ::chmod(file.c_str(), 0444);
   std::vector<std::uint8_t> buffer(1);
-  std::uint32_t read = 0;
-  EXPECT_FALSE(ReadImageFile(file, buffer, read));
+  std::uint64_t size = 0;
+  EXPECT_FALSE(ReadFileStart(file, buffer, size));
   EXPECT_EQ(buffer[0], 5);
 }
 
@@ -68,6 +72,36 @@ TEST(OpenImage, AnUnknownExtensionClearsThePictureAndShowsModeZero) {
   EXPECT_EQ(screen.DisplayMode, 0);
   EXPECT_EQ(screen.WorkBitmap.IndexAt(0, 0), 0);
   EXPECT_EQ(screen.HiResBitmap.IndexAt(0, 0), 1);  // kept, but not shown
+}
+
+// The file read from disk and the same bytes handed over in memory show the same picture,
+// whether the file is shorter than the decoder's capacity, longer, or picks a layout by its
+// size; a .MG header too short to hold its code fails both ways.
+TEST(OpenImageBytes, ShowsWhatTheFileShows) {
+  struct Case {
+    const char* name;
+    std::size_t size;
+  };
+  const Case cases[] = {{"a.scr", 6912}, {"a.scr", 12289}, {"a.scr", 100}, {"a.mgs", 40000},
+                        {"a.mg1", 300},  {"a.mg1", 4},     {"a.3", 9000},  {"a.txt", 50}};
+  testing::TempDir dir;
+  std::mt19937 random(7);
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> bytes(c.size);
+    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
+    if (c.size > 4) bytes[4] = 2;  // a .MG layout code
+    Screen fromFile, fromMemory;
+    const OpenOutcome onDisk = OpenImageFile(fromFile, dir.Write(c.name, bytes));
+    const OpenOutcome inMemory = OpenImageBytes(fromMemory, bytes, ExtensionOf(c.name));
+    EXPECT_EQ(onDisk.Decoder, inMemory.Decoder) << c.name << ' ' << c.size;
+    EXPECT_EQ(onDisk.Failure, inMemory.Failure) << c.name << ' ' << c.size;
+    EXPECT_EQ(fromFile.DisplayMode, fromMemory.DisplayMode) << c.name << ' ' << c.size;
+    EXPECT_EQ(fromFile.Border, fromMemory.Border) << c.name << ' ' << c.size;
+    const IndexedBitmap& shown = ShownBitmap(fromFile);
+    const IndexedBitmap& shownInMemory = ShownBitmap(fromMemory);
+    EXPECT_TRUE(std::ranges::equal(shown.Bytes(), shownInMemory.Bytes())) << c.name << ' ' << c.size;
+    EXPECT_TRUE(std::ranges::equal(shown.Palette(), shownInMemory.Palette())) << c.name << ' ' << c.size;
+  }
 }
 
 }  // namespace
