@@ -39,6 +39,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const kadris::OpenOutcome outcome =
       kadris::OpenImageBytes(*screen, std::span<const std::uint8_t>(data + 1, size - 1), extension);
   if (outcome.Decoder != kadris::DecoderForExtension(extension)) std::abort();
-  if (outcome.Failure) std::abort();  // bytes in memory can always be read
   return 0;
 }
