@@ -253,6 +253,7 @@ case $rows in
         wait_for 10 title_shows "A.SCR"
         mv "$show/C.SCR" "$show/E.SCR"
         rm -f "$show/D.SCR"
+        before=$(snapshot)
         wait_for 15 title_shows "E.SCR" || fail "the renamed file never came: '$title'"
         for _ in 1 2 3 4 5; do
           sleep 1
