@@ -232,9 +232,16 @@ case $rows in
     if [[ $(id -u) -eq 0 ]]; then
       if setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
         chown -R nobody "$bin" "$work/home"
+        # The sanitizers' suppression file may sit where nobody cannot read it.
+        lsan_options=${LSAN_OPTIONS:-}
+        if [[ $lsan_options =~ suppressions=([^:]*) ]]; then
+          cp "${BASH_REMATCH[1]}" "$work/lsan.supp" && chmod 644 "$work/lsan.supp"
+          lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
+        fi
         as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env
                  env DISPLAY="$DISPLAY" LC_ALL="${LC_ALL:-C.UTF-8}" HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
-                 XDG_CONFIG_HOME="$XDG_CONFIG_HOME" XDG_CACHE_HOME="$XDG_CACHE_HOME" XDG_DATA_HOME="$XDG_DATA_HOME")
+                 XDG_CONFIG_HOME="$XDG_CONFIG_HOME" XDG_CACHE_HOME="$XDG_CACHE_HOME" XDG_DATA_HOME="$XDG_DATA_HOME"
+                 ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}")
       else
         unprivileged=0
       fi
