@@ -69,7 +69,12 @@ write_config() {
 
 window=
 title=
-find_window() { window=$(xdotool search --onlyvisible --name '^Кадрис' 2>/dev/null | head -1); [[ -n $window ]]; }
+# The window of the viewer just started, never one of the last, which the X server may
+# still be tearing down.
+find_window() {
+  window=$(xdotool search --onlyvisible --pid "$viewer_pid" --name '^Кадрис' 2>/dev/null | head -1)
+  [[ -n $window ]]
+}
 read_title() { title=$(xdotool getwindowname "$window" 2>/dev/null); }
 title_differs_from() { read_title && [[ $title != "$1" ]]; }
 title_shows() { read_title && [[ $title == *"$1"* ]]; }
