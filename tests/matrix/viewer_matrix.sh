@@ -7,7 +7,7 @@
 # the title, or the window answers "2" when no list is shown), and it has written nothing
 # but its configuration file.
 # Usage: viewer_matrix.sh <kadris> <formats.h> <with_xvfb.sh> ROWS
-#   ROWS: sizes | special | command-line | names | slide-show
+#   ROWS: sizes | special | no-file | command-line | names | slide-show
 set -uo pipefail
 program=$1
 formats=$2
@@ -181,16 +181,24 @@ case $rows in
     wrote_only_configuration "$before" "every size of every extension"
     ;;
   special)
-    # Stepping never stops at a FIFO, a device link, a directory or a dangling link.
+    # Stepping never stops at a FIFO or a device link.
     mkdir -p "$work/pictures"
-    for name in a c e g i; do head -c 6912 /dev/urandom >"$work/pictures/$name.scr"; done
+    for name in a c e; do head -c 6912 /dev/urandom >"$work/pictures/$name.scr"; done
     mkfifo "$work/pictures/b.scr"
     ln -s /dev/zero "$work/pictures/d.scr"
-    mkdir "$work/pictures/f.scr"
-    ln -s "$work/pictures/nowhere.scr" "$work/pictures/h.scr"
     before=$(snapshot)
     walk "special files in the folder" "$work/pictures/a.scr"
     wrote_only_configuration "$before" "special files in the folder"
+    ;;
+  no-file)
+    # Nor at a directory or a dangling link named like a picture.
+    mkdir -p "$work/pictures"
+    for name in a c e; do head -c 6912 /dev/urandom >"$work/pictures/$name.scr"; done
+    mkdir "$work/pictures/b.scr"
+    ln -s "$work/pictures/nowhere.scr" "$work/pictures/d.scr"
+    before=$(snapshot)
+    walk "a directory and a dangling link in the folder" "$work/pictures/a.scr"
+    wrote_only_configuration "$before" "a directory and a dangling link in the folder"
     ;;
   command-line)
     make_special "$work/pictures"
