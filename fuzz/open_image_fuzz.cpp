@@ -1,42 +1,43 @@
-// libFuzzer target: any bytes, under every supported extension, decode without a fault.
-// The first input byte picks the extension; the rest is the file.
-
-#include <unistd.h>
+// libFuzzer target: every decoder through the in-memory open. The first input byte picks
+// the extension (a row of the formats table, or one that reaches nothing; its high bit
+// spells it in lower case), the rest is the file. No file is written.
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "extension_dispatch.h"
+#include "formats.h"
 #include "open_image.h"
 
 namespace {
 
-constexpr std::array<const char*, 20> Extensions = {
-    ".scr", ".atr", ".mlt", ".ifl", ".mc", ".mcx", ".img", ".gsc", ".mg1", ".mg2",
-    ".mg4", ".mg8", ".mgs", ".3",   ".rgb", ".ss4", ".scs4", ".hrg", ".hgr", ".bin"};
+constexpr std::array<std::string_view, 7> UnknownExtensions = {"",      ".",   ".BIN",     ".SC",
+                                                               ".SCRR", ".MG", ".\xD0\x94"};
 
-const std::filesystem::path& WorkDirectory() {
-  static const std::filesystem::path dir = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kadris-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return std::filesystem::path(pattern);
-  }();
-  return dir;
+std::string ExtensionFor(std::uint8_t choice) {
+  const std::size_t index = (choice & 0x7F) % (kadris::ImageFormats.size() + UnknownExtensions.size());
+  std::string extension(index < kadris::ImageFormats.size()
+                            ? kadris::ImageFormats[index].Extension
+                            : UnknownExtensions[index - kadris::ImageFormats.size()]);
+  if (choice & 0x80)
+    for (char& c : extension)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return extension;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  static auto screen = std::make_unique<kadris::Screen>();
-  const std::string file = (WorkDirectory() / (std::string("input") + Extensions[data[0] % Extensions.size()])).string();
-  std::ofstream(file, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-  kadris::OpenImageFile(*screen, file);
-  std::filesystem::remove(file);
+  static const auto screen = std::make_unique<kadris::Screen>();
+  const std::string extension = ExtensionFor(data[0]);
+  const kadris::OpenOutcome outcome =
+      kadris::OpenImageBytes(*screen, std::span<const std::uint8_t>(data + 1, size - 1), extension);
+  if (outcome.Decoder != kadris::DecoderForExtension(extension)) std::abort();
   return 0;
 }
