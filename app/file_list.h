@@ -19,6 +19,9 @@ std::vector<FileEntry> ListImageFiles(const std::string& directory);
 // Whether `path` names something that exists and is not a directory.
 bool IsExistingFile(const std::string& path);
 
+// Whether the folder still has an entry of that name, whatever it is (a link to nothing too).
+bool IsListedEntry(const std::string& path);
+
 // `path` as a folder ("/a/b/./" and "/a/b" both "/a/b/") when it names an existing
 // directory; nothing otherwise.
 std::optional<std::string> FolderNamed(const std::string& path);

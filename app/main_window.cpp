@@ -297,22 +297,13 @@ void MainWindow::ReceiveListing(const std::string& directory, std::vector<FileEn
 bool MainWindow::RefreshRunning() const { return refresher_->Busy(); }
 
 void MainWindow::Step(int direction) {
-  const std::int32_t from = state_.CurrentIndex;
-  switch (StepBy(state_, direction)) {
-    case StepOutcome::Nothing:
-      return;
-    case StepOutcome::OpenFile:
-      OpenCurrentFile();
-      ShowPositionInTitle();
-      break;
-    case StepOutcome::FileGone:
-      // Back to the image shown at once; the folder is listed off the window's thread, as
-      // a refresh tick lists it, so a big folder never holds the key up.
-      StepBackFromGone(state_, from);
-      ShowListState();
-      refresher_->ListSoon(state_.CurrentDirectory);
-      break;
-  }
+  const StepOutcome outcome = StepBy(state_, direction);
+  // A file gone since the listing was passed over: the folder is listed off the window's
+  // thread, as a refresh tick lists it, so a big folder never holds the key up.
+  if (outcome.passedGone) refresher_->ListSoon(state_.CurrentDirectory);
+  if (!outcome.openFile) return;
+  OpenCurrentFile();
+  ShowPositionInTitle();
   DrawPicture();
 }
 

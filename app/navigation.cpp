@@ -51,29 +51,29 @@ std::optional<QString> WindowTitle(const WindowFileState& state) {
 }
 
 StepOutcome StepBy(WindowFileState& state, int direction) {
-  if (!HasEntries(state)) return StepOutcome::Nothing;
-  const auto count = static_cast<std::int32_t>(state.FileList->size());
-  std::int32_t index = 0;
-  if (state.CurrentIndex == NotInList) {
-    index = direction > 0 ? 0 : count - 1;
-  } else {
-    if (!HasCurrentEntry(state)) return StepOutcome::Nothing;
-    index = state.CurrentIndex + direction;
-    if (index > count - 1) index -= count;
-    if (index < 0) index += count;
+  StepOutcome outcome;
+  if (!HasEntries(state)) return outcome;
+  const std::int32_t from = state.CurrentIndex;
+  if (from != NotInList && !HasCurrentEntry(state)) return outcome;
+  const std::vector<FileEntry>& list = *state.FileList;
+  const auto count = static_cast<std::int32_t>(list.size());
+  std::int32_t index = from;
+  for (std::int32_t tried = 0; tried < count; ++tried) {
+    if (index == NotInList)
+      index = direction > 0 ? 0 : count - 1;
+    else
+      index = (index + direction + count) % count;
+    if (index == from) break;  // round the list, back at the image shown
+    const std::string path = JoinPath(state.CurrentDirectory, list[index].Name);
+    if (IsExistingFile(path)) {
+      state.CurrentIndex = index;
+      state.CurrentFileName = path;
+      outcome.openFile = true;
+      return outcome;
+    }
+    if (!IsListedEntry(path)) outcome.passedGone = true;
   }
-  state.CurrentIndex = index;
-  const std::string path = JoinPath(state.CurrentDirectory, (*state.FileList)[index].Name);
-  if (!IsExistingFile(path)) return StepOutcome::FileGone;
-  state.CurrentFileName = path;
-  return StepOutcome::OpenFile;
-}
-
-void StepBackFromGone(WindowFileState& state, std::int32_t from) {
-  if (!HasCurrentEntry(state)) return;
-  std::vector<FileEntry>& list = *state.FileList;
-  if (!list[state.CurrentIndex].IsDirectory) list.erase(list.begin() + state.CurrentIndex);
-  PlaceCurrentInList(state, from == NotInList ? ListedAfter::Open : ListedAfter::Refresh);
+  return outcome;
 }
 
 }  // namespace kadris

@@ -46,20 +46,17 @@ void RefreshFileList(WindowFileState& state, const DirectoryLister& list = {},
 // name that of the image shown, if any. Nothing before the first listing.
 std::optional<QString> WindowTitle(const WindowFileState& state);
 
-enum class StepOutcome {
-  Nothing,   // nothing to step to: nothing changed
-  OpenFile,  // CurrentFileName names the next file, which exists: open it
-  FileGone,  // the entry stepped to is gone or a subdirectory: refresh the list
+struct StepOutcome {
+  bool openFile = false;    // CurrentFileName names the next file, which exists: open it
+  bool passedGone = false;  // a file gone since the listing was passed: list the folder again
 };
 
-// Moves CurrentIndex by `direction` (+1 or -1), wrapping at either end; from an image the
-// list does not hold, +1 goes to the first entry and -1 to the last.
+// Moves CurrentIndex by `direction` (+1 or -1), wrapping at either end, to the next entry
+// that is an existing file; from an image the list does not hold, +1 starts at the first
+// entry and -1 at the last. Entries that hold no picture to show (a subdirectory, a link to
+// nothing, a file gone since the listing) are passed over, so that neither the keys nor a
+// slide show stop before one for good. With no such entry in the whole round, nothing
+// changes.
 StepOutcome StepBy(WindowFileState& state, int direction);
-
-// After a step onto a gone file or a subdirectory (StepOutcome::FileGone): a gone file
-// leaves the list at once, and the position goes back to the image shown as a refresh
-// would place it (`from` is the position before the step). A listing of the folder then
-// brings whatever else changed.
-void StepBackFromGone(WindowFileState& state, std::int32_t from);
 
 }  // namespace kadris

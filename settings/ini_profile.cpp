@@ -180,10 +180,14 @@ std::optional<std::string> IniProfile::Value(std::string_view section, std::stri
 }
 
 void IniProfile::Insert(std::size_t at, std::string_view body) {
-  // Only the text's last line can lack a line end; a line added after it needs one.
+  // Only the text's last line can lack a line end; a line added after it needs one. When
+  // that line ends in a carriage return, a bare line feed would join it into a CR LF pair
+  // and take it from the value, so the end added is a whole CR LF.
   if (at > start_ && text_[at - 1] != '\n') {
-    text_.insert(at, newline_);
-    at += newline_.size();
+    const std::string_view end =
+        text_[at - 1] == '\r' ? std::string_view("\r\n") : std::string_view(newline_);
+    text_.insert(at, end);
+    at += end.size();
   }
   std::string line;
   line.reserve(body.size() + newline_.size());

@@ -153,13 +153,13 @@ TEST(StepBy, WithoutEntriesChangesNothing) {
     for (const int direction : {+1, -1}) {
       WindowFileState state = StateOf(c.names, c.index);
       state.CurrentFileName = "/pictures/kept.scr";
-      EXPECT_EQ(StepBy(state, direction), StepOutcome::Nothing);
+      EXPECT_FALSE(StepBy(state, direction).openFile);
       EXPECT_EQ(state.CurrentIndex, c.index);
       EXPECT_EQ(state.CurrentFileName, "/pictures/kept.scr");
     }
   }
   WindowFileState absent;
-  EXPECT_EQ(StepBy(absent, +1), StepOutcome::Nothing);
+  EXPECT_FALSE(StepBy(absent, +1).openFile);
 }
 
 // From an image the list does not hold, Right starts at the first entry and Left at the last.
@@ -169,9 +169,45 @@ TEST(StepBy, FromOutsideTheListStartsAtEitherEnd) {
   for (const auto& [direction, name] : {std::pair{+1, "A.SCR"}, std::pair{-1, "C.SCR"}}) {
     WindowFileState state = StateOf({"A.SCR", "B.SCR", "C.SCR"}, NotInList);
     state.CurrentDirectory = dir.Path().string() + "/";
-    EXPECT_EQ(StepBy(state, direction), StepOutcome::OpenFile);
+    EXPECT_TRUE(StepBy(state, direction).openFile);
     EXPECT_EQ(state.CurrentFileName, state.CurrentDirectory + name);
   }
+}
+
+// Entries that hold no picture are passed over in the step's direction, so a folder with
+// several of them keeps every picture reachable and a slide show never stops at one; a
+// file gone since the listing asks for a new one.
+TEST(StepBy, PassesOverEntriesThatHoldNoPicture) {
+  TempDir dir;
+  for (const char* name : {"A.SCR", "C.SCR", "F.SCR"}) dir.WriteText(name, "");
+  std::filesystem::create_directory(dir.Path() / "B.SCR");
+  std::filesystem::create_symlink(dir.Path() / "nowhere", dir.Path() / "D.SCR");
+  const std::vector<std::string> names = {"A.SCR", "B.SCR", "C.SCR", "D.SCR", "E.SCR", "F.SCR"};
+  const struct {
+    std::int32_t from;
+    int direction;
+    std::int32_t to;
+    bool passedGone;  // E.SCR is listed but gone
+  } cases[] = {
+      {0, +1, 2, false}, {2, +1, 5, true}, {5, +1, 0, false},
+      {0, -1, 5, false}, {5, -1, 2, true}, {2, -1, 0, false},
+  };
+  for (const auto& c : cases) {
+    WindowFileState state = StateOf(names, c.from);
+    state.CurrentDirectory = dir.Path().string() + "/";
+    const StepOutcome outcome = StepBy(state, c.direction);
+    EXPECT_TRUE(outcome.openFile) << c.from << " by " << c.direction;
+    EXPECT_EQ(outcome.passedGone, c.passedGone) << c.from << " by " << c.direction;
+    EXPECT_EQ(state.CurrentIndex, c.to) << c.from << " by " << c.direction;
+    EXPECT_EQ(state.CurrentFileName, state.CurrentDirectory + names[static_cast<std::size_t>(c.to)]);
+  }
+  // The only picture of the list: a whole round finds no other, and nothing changes.
+  WindowFileState alone = StateOf({"A.SCR", "B.SCR", "D.SCR"}, 0);
+  alone.CurrentDirectory = dir.Path().string() + "/";
+  alone.CurrentFileName = alone.CurrentDirectory + "A.SCR";
+  EXPECT_FALSE(StepBy(alone, +1).openFile);
+  EXPECT_EQ(alone.CurrentIndex, 0);
+  EXPECT_EQ(alone.CurrentFileName, alone.CurrentDirectory + "A.SCR");
 }
 
 // How a list just read meets the current image, by what led to the listing.
@@ -196,34 +232,6 @@ TEST(PlaceCurrentInList, FindsTheImageOrKeepsAPositionInsideTheList) {
     PlaceCurrentInList(state, c.after);
     EXPECT_EQ(state.CurrentIndex, c.placed) << ::testing::PrintToString(c.names);
     EXPECT_EQ(state.CurrentFileName, std::string("/pictures/") + c.named);
-    EXPECT_EQ(state.FileCountText, std::to_string(c.names.size()));
-  }
-}
-
-// A step onto an entry that is no file goes back to the image shown; a gone file leaves
-// the list, a subdirectory stays in it.
-TEST(StepBackFromGone, LeavesOutGoneFilesAndReturnsToTheImageShown) {
-  const struct {
-    std::int32_t from, landed;
-    bool directory;
-    std::vector<std::string> names;  // afterwards
-    std::int32_t placed;
-  } cases[] = {
-      {0, 1, false, {"A.SCR", "C.SCR"}, 0},
-      {2, 1, false, {"A.SCR", "C.SCR"}, 1},
-      {0, 1, true, {"A.SCR", "B.SCR", "C.SCR"}, 0},
-      {NotInList, 0, false, {"B.SCR", "C.SCR"}, NotInList},
-  };
-  for (const auto& c : cases) {
-    WindowFileState state = StateOf({"A.SCR", "B.SCR", "C.SCR"}, c.landed);
-    (*state.FileList)[static_cast<std::size_t>(c.landed)].IsDirectory = c.directory;
-    state.CurrentFileName =
-        c.from == NotInList ? "/other/WIDE.HGR" : "/pictures/" + (*state.FileList)[c.from].Name;
-    const std::string shown = state.CurrentFileName;
-    StepBackFromGone(state, c.from);
-    EXPECT_EQ(Names(*state.FileList), c.names) << c.from << " to " << c.landed;
-    EXPECT_EQ(state.CurrentIndex, c.placed) << c.from << " to " << c.landed;
-    EXPECT_EQ(state.CurrentFileName, shown);
     EXPECT_EQ(state.FileCountText, std::to_string(c.names.size()));
   }
 }

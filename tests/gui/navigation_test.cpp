@@ -83,32 +83,30 @@ TEST_F(NavigationTest, KeysDoNothingBeforeAnythingIsListed) {
   EXPECT_FALSE(w.State().FileList.has_value());
 }
 
-// The step stays at once; the folder's listing, made off the window's thread without a
-// refresh timer, then brings the other changes.
-TEST_F(NavigationTest, AVanishedNextFileRefreshesAndStays) {
+// A file gone since the listing is passed over at once; the folder's listing, made off the
+// window's thread without a refresh timer, then brings the other changes.
+TEST_F(NavigationTest, AVanishedNextFileIsPassedOver) {
   MainWindow& w = BuildOnFirstOfThree();
   std::filesystem::remove(dir.Path() / "B.SCR");
   WriteScr("D.SCR");
   w.ShowNext();
-  EXPECT_EQ(Title(), "Кадрис : 1/2  A.SCR");
-  EXPECT_EQ(w.State().CurrentFileName, Dir() + "A.SCR");
-  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 1/3  A.SCR"))) << Title().toStdString();
+  EXPECT_EQ(Title(), "Кадрис : 3/3  C.SCR");
+  EXPECT_EQ(w.State().CurrentFileName, Dir() + "C.SCR");
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 2/3  C.SCR"))) << Title().toStdString();
   w.ShowNext();
-  EXPECT_EQ(Title(), "Кадрис : 2/3  C.SCR");
+  EXPECT_EQ(Title(), "Кадрис : 3/3  D.SCR");
 }
 
-TEST_F(NavigationTest, ASubdirectoryEntryCannotBeSteppedOnto) {
+// A subdirectory named like a picture is listed first and passed over both ways.
+TEST_F(NavigationTest, ASubdirectoryEntryIsPassedOver) {
   MainWindow& w = BuildOnFirstOfThree();
   std::filesystem::create_directory(dir.Path() / "GAMES.SCR");
   ASSERT_TRUE(RefreshAndWait(w));
   EXPECT_EQ(Title(), "Кадрис : 2/4  A.SCR");
   w.ShowPrevious();
+  EXPECT_EQ(Title(), "Кадрис : 4/4  C.SCR");
+  w.ShowNext();
   EXPECT_EQ(Title(), "Кадрис : 2/4  A.SCR");
-  w.ShowNext();
-  w.ShowNext();
-  EXPECT_EQ(Title(), "Кадрис : 4/4  C.SCR");
-  w.ShowNext();
-  EXPECT_EQ(Title(), "Кадрис : 4/4  C.SCR");
 }
 
 TEST_F(NavigationTest, StepsDrawTheNewPicture) {
