@@ -48,7 +48,7 @@ TEST_F(OpeningTest, ANameInAnotherLetterCaseIsNamedAsOpened) {
 }
 
 // A dropped .HGR is opened but not listed: the title names it, refreshes keep it, and
-// stepping starts at either end of its folder's list, or comes back when that entry is gone.
+// stepping starts at either end of its folder's list, past an entry that has gone.
 TEST_F(OpeningTest, AnImageTheListDoesNotHoldStepsFromTheListsEnds) {
   for (const char* name : {"A.SCR", "B.SCR", "C.SCR", "WIDE.HGR"}) WriteScr(name);
   WriteScr("OTHER.SCR");
@@ -71,9 +71,8 @@ TEST_F(OpeningTest, AnImageTheListDoesNotHoldStepsFromTheListsEnds) {
   w.AcceptDroppedFiles({Dir() + "WIDE.HGR"});
   std::filesystem::remove(dir.Path() / "A.SCR");
   w.ShowNext();
-  EXPECT_EQ(Title(), "Кадрис : 0/3  WIDE.HGR");
-  w.ShowNext();
-  EXPECT_EQ(Title(), "Кадрис : 1/3  B.SCR");
+  EXPECT_EQ(Title(), "Кадрис : 2/4  B.SCR");
+  ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 1/3  B.SCR"))) << Title().toStdString();
 }
 
 void Drop(MainWindow& w, const std::vector<std::string>& paths) {
