@@ -21,10 +21,14 @@ std::vector<std::uint8_t> SampleOf(MultiblockLayout layout) {
 constexpr std::size_t Work8Bit = 256 * 192;
 
 const bool registered = [] {
-  RegisterDecodeBenchmark("mg/mixed 8x1 and 8x8", SampleOf(MultiblockLayout::Mixed), Draw<MultiblockLayout::Mixed>, Work8Bit);
-  RegisterDecodeBenchmark("mg/8x2", SampleOf(MultiblockLayout::Height2), Draw<MultiblockLayout::Height2>, Work8Bit);
-  RegisterDecodeBenchmark("mg/8x4", SampleOf(MultiblockLayout::Height4), Draw<MultiblockLayout::Height4>, Work8Bit);
-  RegisterDecodeBenchmark("mg/8x8", SampleOf(MultiblockLayout::Height8), Draw<MultiblockLayout::Height8>, Work8Bit);
+  RegisterDecodeBenchmark("mg/mixed 8x1 and 8x8", SampleOf(MultiblockLayout::Mixed),
+                          Draw<MultiblockLayout::Mixed>, Work8Bit);
+  RegisterDecodeBenchmark("mg/8x2", SampleOf(MultiblockLayout::Height2), Draw<MultiblockLayout::Height2>,
+                          Work8Bit);
+  RegisterDecodeBenchmark("mg/8x4", SampleOf(MultiblockLayout::Height4), Draw<MultiblockLayout::Height4>,
+                          Work8Bit);
+  RegisterDecodeBenchmark("mg/8x8", SampleOf(MultiblockLayout::Height8), Draw<MultiblockLayout::Height8>,
+                          Work8Bit);
   return true;
 }();
 

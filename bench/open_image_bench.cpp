@@ -20,11 +20,12 @@ namespace {
 // A standard screen written once to a temporary file, removed at exit.
 const std::string& StandardScreenFile() {
   static const std::string path = [] {
-    const std::string file = (std::filesystem::temp_directory_path() /
-                              ("kadris-bench-" + std::to_string(::getpid()) + ".scr")).string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("kadris-bench-" + std::to_string(::getpid()) + ".scr"))
+            .string();
     const std::vector<std::uint8_t> bytes = ScrSamples().front().Bytes;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::atexit([] { std::filesystem::remove(StandardScreenFile()); });
     return file;
   }();

@@ -7,8 +7,8 @@
 namespace kadris::bench {
 namespace {
 
-const bool registered = RegisterDecodeBenchmark("tricolor/18432", TricolorSamples().front().Bytes, DrawTricolor,
-                                                std::size_t{256} * 192);
+const bool registered = RegisterDecodeBenchmark("tricolor/18432", TricolorSamples().front().Bytes,
+                                                DrawTricolor, std::size_t{256} * 192);
 
 }  // namespace
 }  // namespace kadris::bench

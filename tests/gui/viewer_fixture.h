@@ -18,9 +18,7 @@
 #include "temp_dir.h"
 
 // Failures show the text, not its UTF-16 units.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace kadris::testing {
 

@@ -55,7 +55,8 @@ TEST(RegularFileTest, ReadsAtMostTheBufferAndNoMoreThanTheFile) {
     std::string buffer;  // what the buffer, first filled with '-', holds afterwards
   };
   for (const fs::path& name : {fs::path(path), dir.Path() / "link.scr"}) {
-    for (const Case& c : {Case{0, 0, ""}, Case{4, 4, "abcd"}, Case{6, 6, "abcdef"}, Case{9, 6, "abcdef---"}}) {
+    for (const Case& c :
+         {Case{0, 0, ""}, Case{4, 4, "abcd"}, Case{6, 6, "abcdef"}, Case{9, 6, "abcdef---"}}) {
       SCOPED_TRACE(c.capacity);
       const RegularFile file(name);
       ASSERT_FALSE(file.Error());

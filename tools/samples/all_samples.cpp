@@ -4,9 +4,8 @@ namespace kadris {
 
 std::vector<Sample> AllSamples() {
   std::vector<Sample> all;
-  for (auto family : {ScrSamples, AttributeSamples, MulticolourSamples, GigascreenSamples,
-                      MultiblockSamples, TricolorSamples, SixteenColorSamples,
-                      HiResGigascreenSamples, MgsSamples}) {
+  for (auto family : {ScrSamples, AttributeSamples, MulticolourSamples, GigascreenSamples, MultiblockSamples,
+                      TricolorSamples, SixteenColorSamples, HiResGigascreenSamples, MgsSamples}) {
     std::vector<Sample> samples = family();
     all.insert(all.end(), samples.begin(), samples.end());
   }

@@ -16,9 +16,9 @@ std::vector<std::uint8_t> MixChartScreens() {
     });
     for (int row = 0; row < 24; ++row)
       for (int column = 0; column < 32; ++column)
-        screen[BitmapAreaSize + row * 32 + column] =
-            row < 16 ? MixChartAttribute(layer, row, column)
-                     : layer == 1 ? Attribute(column % 8, 0, 1) : Attribute(7 - column % 8, 1, 0);
+        screen[BitmapAreaSize + row * 32 + column] = row < 16     ? MixChartAttribute(layer, row, column)
+                                                     : layer == 1 ? Attribute(column % 8, 0, 1)
+                                                                  : Attribute(7 - column % 8, 1, 0);
   }
   return file;
 }

@@ -30,7 +30,8 @@ AttributeSpot SpotOf(int height, int y, int column) {
 // Diagonal bands of colour whose steps are the layout's blocks: layer 1 steps down the
 // lines, layer 2 across the columns, over a fine pattern in the bottom third; the border
 // mixes two colours.
-Sample MultiblockSample(const char* name, std::uint8_t code, int height, int fileSize, int border1, int border2) {
+Sample MultiblockSample(const char* name, std::uint8_t code, int height, int fileSize, int border1,
+                        int border2) {
   std::vector<std::uint8_t> file(static_cast<std::size_t>(fileSize));
   file[4] = code;
   file[5] = static_cast<std::uint8_t>(border1);

@@ -29,7 +29,8 @@ std::vector<std::uint8_t> BitmapOnlyScreen() {
 // Colour bars in four palettes of the palette block, one per quarter of the rows.
 std::vector<std::uint8_t> PaletteScreen() {
   std::vector<std::uint8_t> file(6976);
-  FillBitmapArea(file.data(), [](int, int column) { return static_cast<std::uint8_t>(column % 2 ? 0xF0 : 0x0F); });
+  FillBitmapArea(file.data(),
+                 [](int, int column) { return static_cast<std::uint8_t>(column % 2 ? 0xF0 : 0x0F); });
   for (int y = 0; y < ScreenHeight; y += 8)
     for (int column = 0; column < 32; ++column) {
       const int palette = y / 48;
@@ -39,18 +40,20 @@ std::vector<std::uint8_t> PaletteScreen() {
     }
   for (int p = 0; p < 4; ++p)
     for (int n = 0; n < 16; ++n)  // GGGRRRBB ramps: each palette leans on one channel
-      file[StandardScreenSize + 16 * p + n] = static_cast<std::uint8_t>(
-          p == 0 ? (n % 8) << 5 : p == 1 ? (n % 8) << 2 : p == 2 ? n % 4 : 0xFF - 0x24 * (n % 8));
+      file[StandardScreenSize + 16 * p + n] = static_cast<std::uint8_t>(p == 0   ? (n % 8) << 5
+                                                                        : p == 1 ? (n % 8) << 2
+                                                                        : p == 2 ? n % 4
+                                                                                 : 0xFF - 0x24 * (n % 8));
   return file;
 }
 
 // Every pixel line of a cell in its own colour: the 8x1 colour mode's rainbow.
 std::vector<std::uint8_t> EightByOneScreen() {
   std::vector<std::uint8_t> file(2 * BitmapAreaSize);
-  FillBitmapArea(file.data(), [](int, int column) { return static_cast<std::uint8_t>(column % 2 ? 0xAA : 0xFF); });
-  FillBitmapArea(file.data() + BitmapAreaSize, [](int y, int column) {
-    return Attribute(y % 8, 7 - (column % 8), (y / 96));
-  });
+  FillBitmapArea(file.data(),
+                 [](int, int column) { return static_cast<std::uint8_t>(column % 2 ? 0xAA : 0xFF); });
+  FillBitmapArea(file.data() + BitmapAreaSize,
+                 [](int y, int column) { return Attribute(y % 8, 7 - (column % 8), (y / 96)); });
   return file;
 }
 

@@ -9,9 +9,7 @@
 namespace kadris {
 
 // Offset in the bitmap area of the byte for pixel line y (0..191) and column (0..31).
-constexpr int BitmapOffsetOf(int y, int column) {
-  return RowBaseOf(y / 8) + LineOffsetOf(y % 8) + column;
-}
+constexpr int BitmapOffsetOf(int y, int column) { return RowBaseOf(y / 8) + LineOffsetOf(y % 8) + column; }
 
 // Offset in the attribute area (from its start) of the cell holding line y and column.
 constexpr int AttributeOffsetOf(int y, int column) { return (y / 8) * 32 + column; }
