@@ -17,7 +17,7 @@ std::vector<std::uint8_t> RainbowFile(bool linear, int linesPerAttribute) {
     }
   for (int line = 0; line < 192 / linesPerAttribute; ++line)
     for (int column = 0; column < 32; ++column)
-      file[static_cast<std::size_t>(BitmapAreaSize + line * 32 + column)] =
+      file[std::size_t{BitmapAreaSize} + std::size_t(line) * 32 + std::size_t(column)] =
           Attribute(1 + line % 7, column / 4, (line / 8) % 2);
   return file;
 }
