@@ -2,7 +2,7 @@
 # kadris-convert never loses a picture silently: output names keep the input's bytes, so
 # two inputs never share one PNG; a file that holds no picture (a .SCR of 64 KiB or more,
 # a .HGR) fails with its reason; a 255-byte name is converted or fails with its reason.
-# Usage: convert_mended.sh <kadris-convert>
+# Usage: convert_keeps_every_picture.sh <kadris-convert>
 set -uo pipefail
 convert=$1
 work=$(mktemp -d)
