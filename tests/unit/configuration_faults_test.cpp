@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "configuration.h"
+#include "configuration_text.h"
 #include "cp1251.h"
 #include "fake_window_placement.h"
 #include "ini_profile.h"
@@ -33,13 +34,9 @@ using testing::FakeWindowPlacement;
 using testing::ReadText;
 using testing::TempDir;
 
-std::string Cp(std::string_view utf8) { return Utf8ToCp1251(utf8).value(); }
+using testing::Cp;
 
-ino_t Inode(const fs::path& path) {
-  struct stat status {};
-  ::stat(path.c_str(), &status);
-  return status.st_ino;
-}
+using testing::Inode;
 
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;

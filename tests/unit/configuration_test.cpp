@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "configuration_text.h"
 #include "cp1251.h"
 #include "fake_window_placement.h"
 #include "ini_profile.h"
@@ -24,7 +25,7 @@ using testing::FakeWindowPlacement;
 using testing::ReadText;
 using testing::TempDir;
 
-std::string Cp(std::string_view utf8) { return Utf8ToCp1251(utf8).value(); }
+using testing::Cp;
 
 const std::string kFirstRunText =
     "[Настройки]\n"
@@ -41,11 +42,7 @@ const std::string kFirstRunText =
     "Автообновление пути файлов=0\n"
     "Интервал автообновления пути файлов=0\n";
 
-ino_t Inode(const fs::path& path) {
-  struct stat status {};
-  ::stat(path.c_str(), &status);
-  return status.st_ino;
-}
+using testing::Inode;
 
 class ConfigurationTest : public ::testing::Test {
  protected:

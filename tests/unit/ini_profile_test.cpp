@@ -5,12 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "configuration_text.h"
 #include "cp1251.h"
 
 namespace kadris {
 namespace {
 
-std::string Cp(std::string_view utf8) { return Utf8ToCp1251(utf8).value(); }
+using testing::Cp;
 
 struct LookupCase {
   const char* name;
