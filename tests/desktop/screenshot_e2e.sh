@@ -20,18 +20,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-wait_for() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
+source "$(dirname "$0")/../e2e/helpers.sh"
 # The program is copied so that its configuration file lands beside it in $work.
 mkdir -p "$work/bin"
 cp "$program" "$work/bin/kadris"
@@ -40,7 +29,6 @@ cp "$program" "$work/bin/kadris"
 pids+=($!)
 
 window=
-find_window() { window=$(xdotool search --onlyvisible --name '^Кадрис' 2>/dev/null | head -1); [[ -n $window ]]; }
 title_has() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == *bars.scr ]]; }
 wait_for find_window || fail "no window appeared: $(cat "$work/stderr")"
 wait_for title_has || fail "title: $(xdotool getwindowname "$window")"

@@ -27,19 +27,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-wait_for() {
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
+source "$(dirname "$0")/helpers.sh"
+# Quicker polls than the default: a press is timed against a bound of a few tenths.
+wait_tries=200
+wait_step=0.05
 
 mkdir -p "$work/bin" "$work/pictures"
 cp "$program" "$work/bin/kadris"
@@ -63,7 +54,6 @@ LC_ALL=$locale "$work/bin/kadris" 2>"$work/stderr" &
 viewer_pid=$!
 
 window=
-find_window() { window=$(xdotool search --onlyvisible --name '^Кадрис' 2>/dev/null | head -1); [[ -n $window ]]; }
 title() { xdotool getwindowname "$window" 2>/dev/null; }
 shown_name() {
   local text

@@ -28,27 +28,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -s $work/stderr ]] && cat "$work/stderr" >&2
-  exit 1
-}
-
-# Polls `$@` every 0.1 s for at most 10 s.
-wait_for() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# A standard screen: every bitmap byte $2 (hex), every attribute byte $3 (hex).
-write_scr() {
-  head -c 6144 /dev/zero | tr '\0' "\\$(printf '%03o' "0x$2")" > "$1"
-  head -c 768 /dev/zero | tr '\0' "\\$(printf '%03o' "0x$3")" >> "$1"
-}
+source "$(dirname "$0")/helpers.sh"
 
 mkdir -p "$work/bin" "$work/pictures"
 cp "$program" "$work/bin/kadris"
