@@ -15,28 +15,21 @@ with_xvfb=$3
 rows=$4
 if [[ -z ${KADRIS_MATRIX_INSIDE_X:-} ]]; then
   export KADRIS_MATRIX_INSIDE_X=1
-  exec bash "$with_xvfb" 1024x768 bash "$0" "$@"
+  exec bash "$with_xvfb" --window-manager 1024x768 bash "$0" "$@"
 fi
-for tool in xdotool openbox; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+command -v xdotool >/dev/null || { echo "SKIP: xdotool is not installed"; exit 77; }
 
 work=$(mktemp -d)
 chmod 755 "$work"
 viewer_pid=
-wm_pid=
 cleanup() {
   [[ -n $viewer_pid ]] && kill -KILL "$viewer_pid" 2>/dev/null
-  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
   chmod -R u+rwx "$work" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
 
 # Polls `$@` every 0.1 s for at most $2 s... (first argument: seconds).
 wait_for() {
