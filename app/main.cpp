@@ -98,8 +98,10 @@ int main(int argc, char* argv[]) {
 
   PreferXWayland();
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Project1"));
-  // The X class hint and the Wayland app id name the installed desktop entry.
+  // The X class hint (instance and class: Qt takes the class from the application's name)
+  // and the Wayland app id name the installed desktop entry, so the desktop ties the window
+  // to its launcher and icon.
+  QApplication::setApplicationName(QStringLiteral("kadris"));
   QGuiApplication::setDesktopFileName(QStringLiteral("kadris"));
   QApplication::setWindowIcon(ProgramIcon());
   kadris::InstallQtRussian(application);

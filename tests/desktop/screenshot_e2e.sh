@@ -33,7 +33,7 @@ title_has() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == *bars.scr ]];
 wait_for find_window || fail "no window appeared: $(cat "$work/stderr")"
 wait_for title_has || fail "title: $(xdotool getwindowname "$window")"
 
-class_is_kadris() { [[ $(xprop -id "$window" WM_CLASS 2>/dev/null) == *'"kadris"'* ]]; }
+class_is_kadris() { [[ $(xprop -id "$window" WM_CLASS 2>/dev/null) == *'"kadris", "kadris"' ]]; }
 has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (128 x 128)'; }
 wait_for class_is_kadris || fail "WM_CLASS is $(xprop -id "$window" WM_CLASS), the desktop entry says kadris"
 wait_for has_icon || fail "the window carries no 128x128 icon"
