@@ -69,7 +69,6 @@ class MainWindow : public QMainWindow {
   QAction& CommandAction(Command command) { return *commands_[static_cast<int>(command)]; }
   const WindowFileState& State() const { return state_; }
   const Screen& ShownScreen() const { return screen_; }
-  const Settings& CurrentSettings() const { return settings_; }
   const WindowPlacement& Placement() const { return placement_; }
   const PictureBox& Picture() const { return *pictureBox_; }
   QWidget& Client() const;

@@ -1,7 +1,8 @@
 #include "open_image.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <span>
 
 #include "formats.h"
 
@@ -30,7 +31,10 @@ OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_v
   outcome.Decoder = DecoderForExtension(extension);
   const ImageFormat* format = FormatOfDecoder(outcome.Decoder);
   if (!format) return outcome;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(format->Capacity));
+  // On the stack: a step through a folder opens one picture after another, and none needs
+  // the heap for its few kilobytes.
+  std::array<std::uint8_t, LargestCapacity> buffer;
+  const std::span<std::uint8_t> bytes = std::span(buffer).first(static_cast<std::size_t>(format->Capacity));
   std::uint64_t fileSize = 0;
   outcome.Failure = ReadFileStart(fileName, bytes, fileSize);
   if (outcome.Failure) return outcome;
@@ -55,9 +59,9 @@ OpenOutcome OpenImageBytes(Screen& screen, std::span<const std::uint8_t> fileByt
   if (fileBytes.size() >= capacity) {
     outcome.Failure = Decode(screen, *format, fileBytes.first(capacity), fileBytes.size());
   } else {
-    std::vector<std::uint8_t> padded(capacity);
-    std::copy(fileBytes.begin(), fileBytes.end(), padded.begin());
-    outcome.Failure = Decode(screen, *format, padded, fileBytes.size());
+    std::array<std::uint8_t, LargestCapacity> buffer{};
+    std::copy(fileBytes.begin(), fileBytes.end(), buffer.begin());
+    outcome.Failure = Decode(screen, *format, std::span(buffer).first(capacity), fileBytes.size());
   }
   return outcome;
 }
