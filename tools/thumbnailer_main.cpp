@@ -9,9 +9,8 @@
 
 #include "atomic_output.h"
 #include "command_line.h"
-#include "decode_picture.h"
-#include "picture_rows.h"
 #include "png_writer.h"
+#include "preview.h"
 #include "thumbnail.h"
 
 namespace {
@@ -54,12 +53,11 @@ int main(int argc, char** argv) {
 
   const std::string& input = files[0];
   const std::string& output = files[1];
-  kadris::Screen screen;
-  if (const kadris::ToolFailure failure = kadris::DecodePicture(screen, input)) {
+  kadris::RgbImage thumbnail;
+  if (const kadris::ToolFailure failure = kadris::MakePreview(input, size, thumbnail)) {
     std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", input.c_str(), failure->c_str());
     return 1;
   }
-  const kadris::RgbImage thumbnail = kadris::ScaleToThumbnail(kadris::ShownPictureRows(screen), size);
   if (const kadris::ToolFailure failure = kadris::WriteFileAtomically(
           output, [&](std::FILE* file) { return kadris::WriteRgbPng(file, thumbnail); })) {
     std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", output.c_str(), failure->c_str());
