@@ -4,6 +4,7 @@
 //   kadris-file-types mime-package OUTPUT        the shared-mime-info XML
 //   kadris-file-types fill TEMPLATE OUTPUT       TEMPLATE with @MIME_TYPES@ replaced by
 //                                                "type;type;...;"
+//   kadris-file-types kio-plugin OUTPUT          the KDE preview plugin's metadata (JSON)
 
 #include <algorithm>
 #include <cstdio>
@@ -103,6 +104,31 @@ bool MimePackage(std::string& xml) {
   return true;
 }
 
+// What Dolphin lists the preview plugin as, under Configure > General > Previews.
+constexpr Description PreviewPluginName = {"ZX Spectrum screens", "Экраны ZX Spectrum"};
+
+// The metadata KIO reads to pick the plugin for a file type. The texts hold no character
+// that JSON would need escaped.
+std::string KioPluginMetadata() {
+  std::string types;
+  for (const std::string_view type : MimeTypes())
+    types += (types.empty() ? "\"" : ", \"") + std::string(type) + "\"";
+  return "{\n"
+         "  \"CacheThumbnail\": true,\n"
+         "  \"KPlugin\": {\n"
+         "    \"MimeTypes\": [" +
+         types +
+         "],\n"
+         "    \"Name\": \"" +
+         std::string(PreviewPluginName.English) +
+         "\",\n"
+         "    \"Name[ru]\": \"" +
+         std::string(PreviewPluginName.Russian) +
+         "\"\n"
+         "  }\n"
+         "}\n";
+}
+
 bool Fill(const char* templatePath, std::string& text) {
   std::ifstream in(templatePath, std::ios::binary);
   if (!in) return false;
@@ -135,10 +161,15 @@ int main(int argc, char** argv) {
     made = Fill(argv[2], text);
     if (!made) std::fprintf(stderr, "kadris-file-types: cannot read %s\n", argv[2]);
     output = argv[3];
+  } else if (command == "kio-plugin" && argc == 3) {
+    text = KioPluginMetadata();
+    made = true;
+    output = argv[2];
   } else {
     std::fputs(
         "usage: kadris-file-types mime-package OUTPUT\n"
-        "       kadris-file-types fill TEMPLATE OUTPUT\n",
+        "       kadris-file-types fill TEMPLATE OUTPUT\n"
+        "       kadris-file-types kio-plugin OUTPUT\n",
         stderr);
     return 2;
   }
