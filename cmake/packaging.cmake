@@ -20,4 +20,31 @@ if(KADRIS_GUI)
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
 set(CPACK_STRIP_FILES ON)
+
+# --- One package per install component ---------------------------------------------------
+# The viewer's component (every install rule without one of its own) is the package
+# kadris; the KDE preview plugin, when built, is kadris-dolphin, so that the viewer pulls
+# in no KDE libraries. Fields set above are the viewer's; kadris-dolphin sets its own.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_VIEWER_PACKAGE_NAME kadris)
+# CPack would put the one summary line before every package's description; each package
+# begins its own with its summary instead.
+set(CPACK_DEBIAN_VIEWER_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+if(TARGET kadristhumbnail)
+  set(CPACK_DEBIAN_DOLPHIN_PACKAGE_NAME kadris-dolphin)
+  set(CPACK_DEBIAN_DOLPHIN_DESCRIPTION "previews of ZX Spectrum screen files in Dolphin\n\
+A KIO thumbnail plugin: Dolphin and other KDE file managers show previews\n\
+of the pictures that Кадрис shows, made by the same code as its thumbnailer.")
+  set(CPACK_DEBIAN_DOLPHIN_PACKAGE_SECTION kde)
+  # The file types come from kadris, and KIO's preview worker from kio-extras; shlibdeps
+  # adds the libraries the plugin links.
+  set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+  set(CPACK_COMPONENT_DOLPHIN_DEPENDS viewer)
+  set(CPACK_DEBIAN_DOLPHIN_PACKAGE_DEPENDS "kio-extras")
+  set(CPACK_DEBIAN_DOLPHIN_PACKAGE_RECOMMENDS "")
+  set(CPACK_DEBIAN_DOLPHIN_PACKAGE_ENHANCES "dolphin")
+endif()
+# --- end of the component split -----------------------------------------------------------
+
 include(CPack)

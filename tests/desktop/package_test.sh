@@ -36,6 +36,9 @@ if [[ $mode == contents ]]; then
       fail "Depends lacks $package: $depends"
   done
   [[ $(dpkg-deb -f "$deb" Package) == kadris ]] || fail "package name"
+  # KDE's preview plugin comes in kadris-dolphin: the viewer's package pulls in no KDE library.
+  grep -iE 'kf5|kio|qt5' <<<"$depends" && fail "the viewer's package depends on KDE: $depends"
+  grep '/kf5/' "$work/list" && fail "KDE files in the viewer's package"
   echo "package contents: all checks passed"
   exit 0
 fi
