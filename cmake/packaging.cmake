@@ -28,8 +28,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_VIEWER_PACKAGE_NAME kadris)
 # CPack would put the one summary line before every package's description; each package
-# begins its own with its summary instead.
-set(CPACK_DEBIAN_VIEWER_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+# begins its own with its summary instead (the viewer's is also the one of a single package).
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
 unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
 if(TARGET kadristhumbnail)
   set(CPACK_DEBIAN_DOLPHIN_PACKAGE_NAME kadris-dolphin)
