@@ -83,7 +83,9 @@ tree)
   cp "$plugin" "$work/plugins/kf5/thumbcreator/"
   # Shared with the package tests of every tree on this machine: none installs a system-wide
   # plugin meanwhile, which would make the run without ours pass.
-  exec 9>"$lock"
+  # Read-only: an ordinary user may not write the lock file root made.
+  [[ -e $lock ]] || : >"$lock"
+  exec 9<"$lock"
   flock -s -w 240 9 || fail "waiting for $lock"
   previews with-plugin XDG_DATA_DIRS="$work/share:/usr/share" QT_PLUGIN_PATH="$work/plugins"
   expect_previews with-plugin
