@@ -24,7 +24,8 @@ set(CPACK_STRIP_FILES ON)
 # --- One package per install component ---------------------------------------------------
 # The viewer's component (every install rule without one of its own) is the package
 # kadris; the KDE preview plugin, when built, is kadris-dolphin, so that the viewer pulls
-# in no KDE libraries. Fields set above are the viewer's; kadris-dolphin sets its own.
+# in no KDE libraries. The fields above serve both; kadris-dolphin sets its own section,
+# description and relations.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_VIEWER_PACKAGE_NAME kadris)
 # CPack would put the one summary line before every package's description; each package
