@@ -1,12 +1,16 @@
 # The Debian package: `cpack -G DEB` in the build tree gives kadris_VERSION_ARCH.deb.
 set(CPACK_PACKAGE_NAME kadris)
 set(CPACK_PACKAGE_VENDOR "Kadris")
-set(CPACK_PACKAGE_CONTACT "Kadris maintainers <kadris@localhost>")
+set(kadris_default_package_contact "Kadris maintainers <kadris@localhost>")
+set(KADRIS_PACKAGE_CONTACT "${kadris_default_package_contact}" CACHE STRING
+  "The packages' Maintainer and the changelog's signature: NAME <MAIL>")
+set(CPACK_PACKAGE_CONTACT "${KADRIS_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for ZX Spectrum screen files")
+# Debian shows at most 80 characters a line of the description.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Кадрис shows the pictures of the ZX Spectrum home computer: standard screens and the\n\
-extended formats of Spectrum graphics tools. It comes with kadris-convert (PNG without a\n\
-display) and a thumbnailer for file managers.")
+  "Кадрис shows the pictures of the ZX Spectrum home computer: standard\n\
+screens and the extended formats of Spectrum graphics tools. It comes with\n\
+kadris-convert (PNG without a display) and a thumbnailer for file managers.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY kadris)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -18,6 +22,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(KADRIS_GUI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 endif()
+# Qt's own dialogs and buttons speak the viewer's Russian only with Qt's translations.
+if(KADRIS_GUI)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-translations-l10n")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
 set(CPACK_STRIP_FILES ON)
+# The copyright file and changelog every Debian package carries; the viewer's files have no
+# install component of their own.
+include(${CMAKE_CURRENT_LIST_DIR}/package_docs.cmake)
+kadris_install_package_docs(kadris Unspecified)
 include(CPack)
