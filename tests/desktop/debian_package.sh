@@ -31,3 +31,16 @@ install_package() {
 remove_package() {
   apt-get remove -y -qq --purge kadris >>"$work/apt.log" 2>&1
 }
+
+# Writes the sample pictures with the installed kadris-samples and sets $samples to those
+# whose extension the installed file types glob (the desktop knows their type by name).
+globbed_samples() {
+  local globs sample
+  /usr/bin/kadris-samples "$work/samples" || fail "kadris-samples"
+  globs=$(grep -o 'pattern="\*\.[^"]*"' /usr/share/mime/packages/kadris.xml | sed 's/.*\*\.//; s/"//')
+  samples=()
+  for sample in "$work"/samples/*; do
+    grep -qixF "${sample##*.}" <<<"$globs" && samples+=("$sample")
+  done
+  [[ ${#samples[@]} -gt 0 ]] || fail "no sample of a globbed format in $(ls "$work/samples")"
+}
