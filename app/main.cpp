@@ -107,9 +107,8 @@ int main(int argc, char* argv[]) {
   kadris::InstallQtRussian(application);
 
   kadris::MainWindowOptions options;
-  options.configurationFile =
-      kadris::ConfigurationFilePath(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
-                                    KADRIS_INSTALLED_PROGRAM_DIRECTORY);
+  options.configurationFile = kadris::ConfigurationFilePath(
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), KADRIS_INSTALL_MARKER);
   options.randomSeed =
       std::random_device{}() ^
       static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -1,12 +1,16 @@
 # The Debian package: `cpack -G DEB` in the build tree gives kadris_VERSION_ARCH.deb.
 set(CPACK_PACKAGE_NAME kadris)
 set(CPACK_PACKAGE_VENDOR "Kadris")
-set(CPACK_PACKAGE_CONTACT "Kadris maintainers <kadris@localhost>")
+set(kadris_default_package_contact "Kadris maintainers <kadris@localhost>")
+set(KADRIS_PACKAGE_CONTACT "${kadris_default_package_contact}" CACHE STRING
+  "The packages' Maintainer and the changelog's signature: NAME <MAIL>")
+set(CPACK_PACKAGE_CONTACT "${KADRIS_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for ZX Spectrum screen files")
+# Debian shows at most 80 characters a line of the description.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Кадрис shows the pictures of the ZX Spectrum home computer: standard screens and the\n\
-extended formats of Spectrum graphics tools. It comes with kadris-convert (PNG without a\n\
-display) and a thumbnailer for file managers.")
+  "Кадрис shows the pictures of the ZX Spectrum home computer: standard\n\
+screens and the extended formats of Spectrum graphics tools. It comes with\n\
+kadris-convert (PNG without a display) and a thumbnailer for file managers.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY kadris)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -18,10 +22,18 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(KADRIS_GUI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 endif()
+# Qt's own dialogs and buttons speak the viewer's Russian only with Qt's translations.
+if(KADRIS_GUI)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-translations-l10n")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
 set(CPACK_STRIP_FILES ON)
+# The copyright file and changelog every Debian package carries; the viewer's files are
+# the default install component.
+include(${CMAKE_CURRENT_LIST_DIR}/package_docs.cmake)
+kadris_install_package_docs(kadris viewer)
 
-# --- One package per install component ---------------------------------------------------
+# One package per install component.
 # The viewer's component (every install rule without one of its own) is the package
 # kadris; the KDE preview plugin, when built, is kadris-dolphin, so that the viewer pulls
 # in no KDE libraries. The fields above serve both; kadris-dolphin sets its own section,
@@ -45,7 +57,7 @@ of the pictures that Кадрис shows, made by the same code as its thumbnaile
   set(CPACK_DEBIAN_DOLPHIN_PACKAGE_DEPENDS "kio-extras")
   set(CPACK_DEBIAN_DOLPHIN_PACKAGE_RECOMMENDS "")
   set(CPACK_DEBIAN_DOLPHIN_PACKAGE_ENHANCES "dolphin")
+  kadris_install_package_docs(kadris-dolphin dolphin)
 endif()
-# --- end of the component split -----------------------------------------------------------
 
 include(CPack)

@@ -52,10 +52,12 @@ class WindowPlacement {
 
 // Where "Кадрис.кфг" lives: beside the program when its directory is writable (a portable
 // copy, a build tree), otherwise in $XDG_CONFIG_HOME/kadris/ (by default ~/.config/kadris/),
-// created when missing. A program running from `installedDirectory`, where the package puts
-// it, always keeps its file in the user's directory: even root must not write beside it.
+// created when missing. An installed program always keeps its file in the user's directory:
+// even root must not write beside it. It is known by `installMarker`, a path relative to the
+// program's directory where only an install puts a file (the desktop entry): so a program
+// knows itself installed under any prefix, a package's /usr or `cmake --install --prefix`.
 std::filesystem::path ConfigurationFilePath(const std::filesystem::path& programDirectory,
-                                            const std::filesystem::path& installedDirectory = {});
+                                            const std::filesystem::path& installMarker = {});
 
 // Reads the file into `settings` and places the window by it, or centres the window. A
 // missing file is created holding the values in memory. A file that cannot be read leaves

@@ -15,9 +15,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "Кадрис.кфг";
 
-bool SameDirectory(const fs::path& a, const fs::path& b) {
+bool Exists(const fs::path& path) {
   std::error_code error;
-  return !a.empty() && !b.empty() && fs::equivalent(a, b, error);
+  return fs::exists(path, error);
 }
 
 bool IsWritableDirectory(const fs::path& directory) {
@@ -43,8 +43,8 @@ fs::path ConfigurationHome() {
 
 }  // namespace
 
-fs::path ConfigurationFilePath(const fs::path& programDirectory, const fs::path& installedDirectory) {
-  const bool installed = SameDirectory(programDirectory, installedDirectory);
+fs::path ConfigurationFilePath(const fs::path& programDirectory, const fs::path& installMarker) {
+  const bool installed = !installMarker.empty() && Exists(programDirectory / installMarker);
   if (!installed && IsWritableDirectory(programDirectory)) return programDirectory / kFileName;
   const fs::path home = ConfigurationHome();
   // Without a home there is nowhere better: the file is sought beside the program, where

@@ -18,8 +18,9 @@ expected=(
   share/thumbnailers/kadris.thumbnailer
   share/metainfo/io.github.kadris.Kadris.metainfo.xml
   share/icons/hicolor/scalable/apps/kadris.svg
-  share/man/man1/kadris.1 share/man/man1/kadris-convert.1
-  share/man/man1/kadris-thumbnailer.1 share/man/man1/kadris-samples.1
+  share/man/man1/kadris.1.gz share/man/man1/kadris-convert.1.gz
+  share/man/man1/kadris-thumbnailer.1.gz share/man/man1/kadris-samples.1.gz
+  share/doc/kadris/copyright share/doc/kadris/changelog.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/kadris.png")
@@ -32,7 +33,7 @@ done
 for program in kadris kadris-convert kadris-thumbnailer kadris-samples; do
   [[ -x "$root/bin/$program" ]] || fail "$program is not executable"
 done
-for page in "$root"/share/man/man1/*.1; do
+for page in "$root"/share/man/man1/*.1.gz; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" >/dev/null 2>"$work/man.err" && [[ ! -s "$work/man.err" ]] ||
     fail "man page $page: $(cat "$work/man.err")"
 done

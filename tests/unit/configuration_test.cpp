@@ -445,9 +445,16 @@ TEST_F(ConfigurationTest, FileLivesBesideTheProgramOrInTheUsersConfiguration) {
   const EnvironmentVariable home("HOME", dir_ / "home");
   const EnvironmentVariable relative("XDG_CONFIG_HOME", "relative");
   EXPECT_EQ(ConfigurationFilePath(noProgramDirectory), dir_.Path() / "home/.config/kadris/Кадрис.кфг");
-  // The installed program's folder is writable for root, yet its settings go to the user's.
-  EXPECT_EQ(ConfigurationFilePath(dir_.Path(), dir_ / "."), dir_.Path() / "home/.config/kadris/Кадрис.кфг");
-  EXPECT_EQ(ConfigurationFilePath(dir_.Path(), noProgramDirectory), dir_.Path() / "Кадрис.кфг");
+  // An installed program's folder is writable for root, yet its settings go to the user's:
+  // the desktop entry that an install puts at ../share/applications tells, not permissions.
+  const fs::path bin = dir_.Path() / "prefix/bin";
+  fs::create_directories(bin);
+  fs::create_directories(dir_.Path() / "prefix/share/applications");
+  const fs::path marker = "../share/applications/kadris.desktop";
+  EXPECT_EQ(ConfigurationFilePath(bin, marker), bin / "Кадрис.кфг");
+  dir_.WriteText("prefix/share/applications/kadris.desktop", "[Desktop Entry]\n");
+  EXPECT_EQ(ConfigurationFilePath(bin, marker), dir_.Path() / "home/.config/kadris/Кадрис.кфг");
+  EXPECT_EQ(ConfigurationFilePath(bin), bin / "Кадрис.кфг");
 }
 
 TEST(ClampTest, IntervalsAreKeptWithinTheirRanges) {
