@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "configuration.h"
 #include "cp1251.h"
+#include "file_writer.h"
 #include "formats.h"
 #include "profile_file.h"
 #include "sample.h"
@@ -22,11 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 bool Write(const fs::path& file, std::string_view bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (out) return true;
-  std::fprintf(stderr, "kadris-fuzz-seeds: %s: cannot write\n", file.c_str());
-  return false;
+  const kadris::WriteFailure failure = kadris::WriteFileWhole(file, bytes);
+  if (failure) std::fprintf(stderr, "kadris-fuzz-seeds: %s: %s\n", file.c_str(), failure->c_str());
+  return !failure;
 }
 
 // One dictionary entry: printable ASCII as it is, every other byte as \xNN.
