@@ -39,7 +39,6 @@ using testing::Cp;
 using testing::Inode;
 using testing::NamesIn;
 
-
 std::size_t Count(std::string_view text, std::string_view part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;

@@ -6,8 +6,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,45 +16,24 @@
 #include <string>
 #include <vector>
 
+#include "file_system.h"
 #include "temp_dir.h"
 
 namespace kadris {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::MakeDevice;
+using testing::ModeOf;
 using testing::NamesIn;
 using testing::ReadText;
 using testing::TempDir;
-
-class Umask {
- public:
-  explicit Umask(mode_t mask) : old_(::umask(mask)) {}
-  ~Umask() { ::umask(old_); }
-  Umask(const Umask&) = delete;
-  Umask& operator=(const Umask&) = delete;
-
- private:
-  mode_t old_;
-};
-
-mode_t ModeOf(const fs::path& file) {
-  struct stat status {};
-  return ::lstat(file.c_str(), &status) == 0 ? status.st_mode : 0;
-}
+using testing::Umask;
 
 // The content of a regular file under the name; empty for anything else.
 std::string ContentOf(const fs::path& file) {
   std::error_code error;
   return fs::is_regular_file(file, error) ? ReadText(file) : "";
-}
-
-// A character device under the name. Root makes a node of its own in the test's folder;
-// anyone else links to /dev/null, which no writer of theirs could replace if it tried.
-void MakeDevice(const fs::path& file) {
-  if (::geteuid() == 0)
-    ASSERT_EQ(::mknod(file.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
-  else
-    fs::create_symlink("/dev/null", file);
 }
 
 // Something under the target's name that no writer may replace, and why.
@@ -72,8 +49,9 @@ void PrintTo(const Occupant& o, std::ostream* out) { *out << o.name; }
 std::vector<Occupant> Occupants() {
   return {
       {"Directory", [](const fs::path& f) { fs::create_directory(f); }, "is a directory", false},
-      {"Fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "not a regular file", false},
-      {"Device", MakeDevice, "not a regular file", false},
+      {"Fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "not a regular file",
+       false},
+      {"Device", [](const fs::path& f) { ASSERT_TRUE(MakeDevice(f)); }, "not a regular file", false},
       {"LinkToADirectory",
        [](const fs::path& f) {
          fs::create_directory(f.parent_path() / "elsewhere");
