@@ -89,17 +89,27 @@ class RefusalTest : public ::testing::TestWithParam<Occupant> {
   TempDir dir_;
 };
 
-TEST_P(RefusalTest, WholeWriterLeavesIt) {
+class WholeWriterRefusalTest : public RefusalTest {};
+class InPlaceWriterRefusalTest : public RefusalTest {};
+
+TEST_P(WholeWriterRefusalTest, LeavesIt) {
   Check([](const fs::path& file) { return WriteFileWhole(file, "new"); });
 }
 
-TEST_P(RefusalTest, InPlaceWriterLeavesIt) {
-  if (GetParam().wholeOnly) GTEST_SKIP() << "the system decides in place";
+TEST_P(InPlaceWriterRefusalTest, LeavesIt) {
   Check([](const fs::path& file) { return WriteFileInPlace(file, "new"); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Occupants, RefusalTest, ::testing::ValuesIn(Occupants()),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::vector<Occupant> InPlaceOccupants() {
+  std::vector<Occupant> occupants = Occupants();
+  std::erase_if(occupants, [](const Occupant& o) { return o.wholeOnly; });
+  return occupants;
+}
+
+const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Occupants, WholeWriterRefusalTest, ::testing::ValuesIn(Occupants()), kCaseName);
+INSTANTIATE_TEST_SUITE_P(Occupants, InPlaceWriterRefusalTest, ::testing::ValuesIn(InPlaceOccupants()),
+                         kCaseName);
 
 // A new file is created as open(2) would create it: 0666 less the umask.
 TEST(WholeWriter, NewFileTakesItsModeFromTheUmask) {
