@@ -197,8 +197,9 @@ WriteFailure OutputFolder::WriteWhole(const std::string& name, std::string_view 
   struct stat existing {};
   const bool replaces = ::fstatat(target.folder, target.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
   if (!replaces && errno != ENOENT) return Reason(errno);
-  if (replaces)
+  if (replaces) {
     if (WriteFailure refusal = RefusalOf(target, existing)) return refusal;
+  }
   if (WriteFailure refusal = FolderRefusal(target.folder)) return refusal;
 
   const std::string prefix = TemporaryPrefix(target.name);
