@@ -63,9 +63,8 @@ void Png(benchmark::State& state) {
   auto screen = std::make_unique<Screen>();
   OpenImageFile(*screen, PictureFile(state));
   const PictureRows rows = ShownPictureRows(*screen);
-  std::FILE* sink = std::fopen("/dev/null", "wb");
-  for (auto _ : state) benchmark::DoNotOptimize(WritePalettePng(sink, rows));
-  std::fclose(sink);
+  std::string png;
+  for (auto _ : state) benchmark::DoNotOptimize(EncodePalettePng(rows, png));
   state.SetLabel(kPictures[state.range(0)]);
 }
 

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "configuration.h"
 #include "cp1251.h"
+#include "file_writer.h"
 #include "formats.h"
 #include "profile_file.h"
 #include "sample.h"
@@ -22,11 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 bool Write(const fs::path& file, std::string_view bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (out) return true;
-  std::fprintf(stderr, "kadris-fuzz-seeds: %s: cannot write\n", file.c_str());
-  return false;
+  const kadris::WriteFailure failure = kadris::WriteFileWhole(file, bytes);
+  if (failure) std::fprintf(stderr, "kadris-fuzz-seeds: %s: %s\n", file.c_str(), failure->c_str());
+  return !failure;
 }
 
 // One dictionary entry: printable ASCII as it is, every other byte as \xNN.
@@ -97,11 +95,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path dir = argv[1];
-  for (const char* target : {"open_image", "dispatch", "ini_profile", "cp1251", "image_file_mask"})
+  for (const char* target : {"open_image", "preview", "dispatch", "ini_profile", "cp1251", "image_file_mask"})
     fs::create_directories(dir / target);
   bool ok = true;
 
   // open_image: the row's index, then a sample of that extension or no bytes at all.
+  // preview: the same with the width between them, as file managers ask (128 and 256).
   std::set<std::string> extensions;
   for (std::size_t row = 0; row < kadris::ImageFormats.size(); ++row) {
     const std::string_view extension = kadris::ImageFormats[row].Extension;
@@ -114,6 +113,11 @@ int main(int argc, char** argv) {
       if (!name.ends_with(Lower(extension))) continue;
       const std::string bytes(sample.Bytes.begin(), sample.Bytes.end());
       ok &= Write(dir / "open_image" / name, index + bytes);
+      for (const int width : {128, 256}) {
+        const std::string widthBytes = {static_cast<char>((width - 1) >> 8),
+                                        static_cast<char>((width - 1) & 0xFF)};
+        ok &= Write(dir / "preview" / (std::to_string(width) + "-" + name), index + widthBytes + bytes);
+      }
     }
   }
 

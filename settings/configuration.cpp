@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "cp1251.h"
+#include "file_writer.h"
 #include "ini_profile.h"
 #include "profile_file.h"
 
@@ -316,7 +317,7 @@ bool LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement
   } else {
     Centre(window);
   }
-  if (text.state == FileState::Missing) ReplaceFileAtomically(file, profile.Text());
+  if (text.state == FileState::Missing) WriteFileWhole(file, profile.Text());
   return placed;
 }
 
@@ -326,7 +327,7 @@ bool SaveConfiguration(const Settings& settings, const fs::path& file) {
   Settings written = settings;
   KeyAccess access(*profile, true);
   for (std::size_t i = 0; i < kKeyFields.size(); ++i) access.Exchange(written, i);
-  return ReplaceFileAtomically(file, profile->Text());
+  return !WriteFileWhole(file, profile->Text()).has_value();
 }
 
 bool SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowPlacement& window) {
@@ -335,7 +336,7 @@ bool SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowPl
   auto profile = ProfileToChange(file);
   if (!profile) return false;
   PutGeometry(*profile, change);
-  if (!ReplaceFileAtomically(file, profile->Text())) return false;
+  if (WriteFileWhole(file, profile->Text()).has_value()) return false;
   Remember(settings, change);
   return true;
 }
@@ -359,7 +360,7 @@ bool SaveRecentOnClose(Settings& settings, const fs::path& file, const std::stri
     changed = PutRecent(*profile, kRecentDirectoryKey, settings.RecentDirectory) || changed;
   PutGeometry(*profile, change);
   if (!changed && !change.Any()) return true;
-  if (!ReplaceFileAtomically(file, profile->Text())) return false;
+  if (WriteFileWhole(file, profile->Text()).has_value()) return false;
   Remember(settings, change);
   return true;
 }

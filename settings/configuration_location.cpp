@@ -2,6 +2,7 @@
 // tree, in the user's configuration directory for an installed program.
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -41,6 +42,16 @@ fs::path ConfigurationHome() {
   return home.empty() ? fs::path() : home / ".config";
 }
 
+// The XDG base directory rules ask for folders only the user may enter: each level made
+// here is 0700. Levels that exist are left as they are.
+void MakePrivateFolders(const fs::path& directory) {
+  fs::path made;
+  for (const fs::path& part : directory) {
+    made /= part;
+    ::mkdir(made.c_str(), 0700);
+  }
+}
+
 }  // namespace
 
 fs::path ConfigurationFilePath(const fs::path& programDirectory, const fs::path& installMarker) {
@@ -51,8 +62,7 @@ fs::path ConfigurationFilePath(const fs::path& programDirectory, const fs::path&
   // writing it will fail quietly.
   if (home.empty()) return programDirectory / kFileName;
   const fs::path directory = home / "kadris";
-  std::error_code error;
-  fs::create_directories(directory, error);
+  MakePrivateFolders(directory);
   return directory / kFileName;
 }
 

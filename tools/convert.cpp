@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
-#include "atomic_output.h"
 #include "decode_picture.h"
+#include "file_writer.h"
 #include "picture_rows.h"
 #include "png_writer.h"
 
@@ -13,6 +14,17 @@ namespace {
 
 void Report(std::FILE* errors, const std::string& name, const std::string& failure) {
   std::fprintf(errors, "kadris-convert: %s: %s\n", name.c_str(), failure.c_str());
+}
+
+// native() is the name's own bytes on this system: no conversion can merge two names.
+std::string PngNameFor(const std::string& fileName) {
+  return std::filesystem::path(fileName).filename().native() + ".png";
+}
+
+ToolFailure WritePng(const OutputFolder& folder, const std::string& name, const PictureRows& rows) {
+  std::string png;
+  if (ToolFailure failure = EncodePalettePng(rows, png)) return failure;
+  return folder.WriteWhole(name, png);
 }
 
 }  // namespace
@@ -26,18 +38,21 @@ std::string InfoLine(const std::string& fileName, const Screen& screen) {
 }
 
 std::string PngPathFor(const std::string& outputDirectory, const std::string& fileName) {
-  // native() is the name's own bytes on this system: no conversion can merge two names.
   std::string path = outputDirectory;
   if (!path.empty() && path.back() != '/') path += '/';
-  return path + std::filesystem::path(fileName).filename().native() + ".png";
+  return path + PngNameFor(fileName);
 }
 
 int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* errors) {
+  // Opened once: every PNG of the run lands in this folder, even if it is moved meanwhile.
+  std::optional<OutputFolder> folder;
   if (!request.InfoOnly) {
     std::error_code error;
     std::filesystem::create_directories(request.OutputDirectory, error);
-    if (error) {
-      Report(errors, request.OutputDirectory, error.message());
+    if (!error) folder.emplace(request.OutputDirectory);
+    const std::string reason = error ? error.message() : folder->Error().value_or("");
+    if (!reason.empty()) {
+      Report(errors, request.OutputDirectory, reason);
       return 1;
     }
   }
@@ -53,8 +68,7 @@ int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* erro
       if (const auto earlier = written.find(png); earlier != written.end()) {
         failure = png + " is already written from " + earlier->second;
       } else {
-        const PictureRows rows = ShownPictureRows(screen);
-        failure = WriteFileAtomically(png, [&](std::FILE* file) { return WritePalettePng(file, rows); });
+        failure = WritePng(*folder, PngNameFor(fileName), ShownPictureRows(screen));
         if (failure)
           *failure = png + ": " + *failure;
         else

@@ -4,9 +4,14 @@
 #include "scr.h"
 
 namespace kadris {
+namespace {
 
-ToolFailure DecodePicture(Screen& screen, const std::string& fileName) {
-  const OpenOutcome outcome = OpenImageFile(screen, fileName);
+bool IsLayoutSize(std::uint64_t size) {
+  const auto variant = ScrVariantOfSize(size);
+  return variant && static_cast<std::uint64_t>(ScrLayoutSize(*variant)) == size;
+}
+
+ToolFailure PictureOf(const OpenOutcome& outcome, ScrSizes sizes) {
   if (outcome.Failure) return outcome.Failure;
   switch (outcome.Decoder) {
     case DecoderId::Nothing:
@@ -14,12 +19,24 @@ ToolFailure DecodePicture(Screen& screen, const std::string& fileName) {
     case DecoderId::OtherHr:
       return "no picture: a .HGR file holds no picture that can be shown";
     case DecoderId::Scr:
-      if (!ScrVariantOfSize(outcome.FileSize))
+      if (sizes == ScrSizes::LayoutsOnly ? !IsLayoutSize(outcome.FileSize)
+                                         : !ScrVariantOfSize(outcome.FileSize))
         return "no picture: no .SCR layout is " + std::to_string(outcome.FileSize) + " bytes long";
       return std::nullopt;
     default:
       return std::nullopt;
   }
+}
+
+}  // namespace
+
+ToolFailure DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
+  return PictureOf(OpenImageFile(screen, fileName), sizes);
+}
+
+ToolFailure DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes,
+                               std::string_view extension, ScrSizes sizes) {
+  return PictureOf(OpenImageBytes(screen, fileBytes, extension), sizes);
 }
 
 }  // namespace kadris

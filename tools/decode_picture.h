@@ -3,16 +3,33 @@
 // black for a file it cannot show, but a converter or thumbnailer that wrote that black
 // would report a picture that is not there.
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "screen.h"
 #include "tool_failure.h"
 
 namespace kadris {
 
+// Which .SCR files hold a picture.
+enum class ScrSizes {
+  // Every size the layout rule picks a layout for, as the viewer shows it.
+  LayoutRule,
+  // Only the five layouts' own sizes. File managers ask for a preview of every file named
+  // .scr, Windows screensavers too, and the rule would pick a layout for many of those.
+  LayoutsOnly,
+};
+
 // Decodes `fileName` into `screen`. A failure names why there is no picture: the file
 // could not be read, its extension names no format, or the format holds no picture at
-// this size (a .SCR of a size no layout has, a .HGR).
-ToolFailure DecodePicture(Screen& screen, const std::string& fileName);
+// this size (a .SCR of a size `sizes` refuses, a .HGR).
+ToolFailure DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes = ScrSizes::LayoutRule);
+
+// The same of a file already in memory: `fileBytes` is the whole file, `extension` the
+// one its name has, dot first.
+ToolFailure DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes,
+                               std::string_view extension, ScrSizes sizes);
 
 }  // namespace kadris

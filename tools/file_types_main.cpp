@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_writer.h"
 #include "formats.h"
 
 namespace {
@@ -141,12 +142,6 @@ bool Fill(const char* templatePath, std::string& text) {
   return true;
 }
 
-bool WriteFile(const char* path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out.flush());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,8 +169,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!made) return 1;
-  if (!WriteFile(output, text)) {
-    std::fprintf(stderr, "kadris-file-types: cannot write %s\n", output);
+  if (const kadris::WriteFailure failure = kadris::WriteFileWhole(output, text)) {
+    std::fprintf(stderr, "kadris-file-types: %s: %s\n", output, failure->c_str());
     return 1;
   }
   return 0;

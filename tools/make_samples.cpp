@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "command_line.h"
+#include "file_writer.h"
 #include "sample.h"
 
 namespace {
@@ -38,13 +38,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kadris-samples: %s: %s\n", dir.c_str(), error.message().c_str());
     return 1;
   }
+  const kadris::OutputFolder folder(dir);
   for (const kadris::Sample& sample : kadris::AllSamples()) {
-    const std::filesystem::path file = dir / sample.FileName;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(sample.Bytes.data()),
-              static_cast<std::streamsize>(sample.Bytes.size()));
-    if (!out) {
-      std::fprintf(stderr, "kadris-samples: %s: cannot write\n", file.c_str());
+    const std::string_view bytes(reinterpret_cast<const char*>(sample.Bytes.data()), sample.Bytes.size());
+    if (const kadris::WriteFailure failure = folder.WriteWhole(sample.FileName, bytes)) {
+      std::fprintf(stderr, "kadris-samples: %s: %s\n", (dir / sample.FileName).c_str(), failure->c_str());
       return 1;
     }
   }

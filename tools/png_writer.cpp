@@ -4,9 +4,9 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csetjmp>
-#include <cstring>
+#include <cstdio>
+#include <exception>
 
 namespace kadris {
 namespace {
@@ -14,8 +14,7 @@ namespace {
 // What libpng reports back through its callbacks. Plain data only: libpng leaves an error
 // by a long jump, which must not pass over anything with a destructor.
 struct PngSink {
-  std::FILE* File;
-  int WriteErrno;
+  std::string* Bytes;
   char Message[160];
 };
 
@@ -27,12 +26,16 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
+// No exception may cross libpng's C frames: a failed append becomes libpng's own error.
 void OnWrite(png_structp png, png_bytep data, std::size_t length) {
   auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
-  if (std::fwrite(data, 1, length, sink->File) != length) {
-    sink->WriteErrno = errno != 0 ? errno : EIO;
-    png_error(png, "write failed");
+  bool appended = true;
+  try {
+    sink->Bytes->append(reinterpret_cast<const char*>(data), length);
+  } catch (const std::exception&) {
+    appended = false;
   }
+  if (!appended) png_error(png, "out of memory");
 }
 
 void OnFlush(png_structp) {}
@@ -79,28 +82,30 @@ bool WriteWithLibpng(PngSink& sink, const PngLayout& layout) {
   return true;
 }
 
-ToolFailure Write(std::FILE* file, const PngLayout& layout) {
-  PngSink sink{file, 0, "out of memory"};
-  errno = 0;
+ToolFailure Encode(const PngLayout& layout, std::string& png) {
+  png.clear();
+  PngSink sink{&png, "out of memory"};
   if (WriteWithLibpng(sink, layout)) return std::nullopt;
-  if (sink.WriteErrno != 0) return std::string(std::strerror(sink.WriteErrno));
+  png.clear();
   return std::string(sink.Message);
 }
 
 }  // namespace
 
-ToolFailure WritePalettePng(std::FILE* file, const PictureRows& rows) {
+ToolFailure EncodePalettePng(const PictureRows& rows, std::string& png) {
   png_color palette[PNG_MAX_PALETTE_LENGTH];
   const int entries = static_cast<int>(std::min<std::size_t>(rows.Palette.size(), PNG_MAX_PALETTE_LENGTH));
   for (int i = 0; i < entries; ++i)
     palette[i] = {rows.Palette[i].Red, rows.Palette[i].Green, rows.Palette[i].Blue};
-  return Write(file, {rows.Width, rows.Height, PNG_COLOR_TYPE_PALETTE, palette, entries, rows.Pixels.data(),
-                      static_cast<std::size_t>(rows.Width)});
+  return Encode({rows.Width, rows.Height, PNG_COLOR_TYPE_PALETTE, palette, entries, rows.Pixels.data(),
+                 static_cast<std::size_t>(rows.Width)},
+                png);
 }
 
-ToolFailure WriteRgbPng(std::FILE* file, const RgbImage& image) {
-  return Write(file, {image.Width, image.Height, PNG_COLOR_TYPE_RGB, nullptr, 0, image.Bytes.data(),
-                      static_cast<std::size_t>(image.Width) * 3});
+ToolFailure EncodeRgbPng(const RgbImage& image, std::string& png) {
+  return Encode({image.Width, image.Height, PNG_COLOR_TYPE_RGB, nullptr, 0, image.Bytes.data(),
+                 static_cast<std::size_t>(image.Width) * 3},
+                png);
 }
 
 }  // namespace kadris

@@ -2,7 +2,7 @@
 // PNG files through libpng, with no display and no toolkit behind them.
 
 #include <cstdint>
-#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "picture_rows.h"
@@ -17,10 +17,13 @@ struct RgbImage {
   std::vector<std::uint8_t> Bytes;
 };
 
+// Each encoder gives the whole PNG file in memory, so that nothing reaches a file until it
+// is complete: its bytes go into `png`, which holds nothing else.
+
 // An 8-bit palette image: each byte of `rows` indexes its palette.
-ToolFailure WritePalettePng(std::FILE* file, const PictureRows& rows);
+ToolFailure EncodePalettePng(const PictureRows& rows, std::string& png);
 
 // An 8-bit RGB image.
-ToolFailure WriteRgbPng(std::FILE* file, const RgbImage& image);
+ToolFailure EncodeRgbPng(const RgbImage& image, std::string& png);
 
 }  // namespace kadris

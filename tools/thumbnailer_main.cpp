@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "atomic_output.h"
 #include "command_line.h"
+#include "file_writer.h"
 #include "png_writer.h"
 #include "preview.h"
 #include "thumbnail.h"
@@ -19,7 +19,8 @@ constexpr kadris::ProgramText kProgram = {
     "kadris-thumbnailer",
     "usage: kadris-thumbnailer -s SIZE INPUT OUTPUT\n"
     "Writes OUTPUT, a PNG of the picture in INPUT in the 4:3 shape the viewer shows, SIZE\n"
-    "pixels wide (1 to 4096). Exits 1, writing nothing, when INPUT holds no picture.\n"
+    "pixels wide (1 to 4096), writing into OUTPUT in place. Exits 1, leaving OUTPUT as it\n"
+    "was, when INPUT holds no picture or OUTPUT is INPUT itself or no regular file.\n"
     "  --help     show this text\n"
     "  --version  show the version\n"};
 
@@ -54,13 +55,17 @@ int main(int argc, char** argv) {
   const std::string& input = files[0];
   const std::string& output = files[1];
   kadris::RgbImage thumbnail;
-  if (const kadris::ToolFailure failure = kadris::MakePreview(input, size, thumbnail)) {
+  std::string png;
+  kadris::ToolFailure failure = kadris::MakePreview(input, size, thumbnail);
+  if (!failure) failure = kadris::EncodeRgbPng(thumbnail, png);
+  if (failure) {
     std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", input.c_str(), failure->c_str());
     return 1;
   }
-  if (const kadris::ToolFailure failure = kadris::WriteFileAtomically(
-          output, [&](std::FILE* file) { return kadris::WriteRgbPng(file, thumbnail); })) {
-    std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", output.c_str(), failure->c_str());
+  // In place, not renamed over: a caller that created OUTPUT and holds it open (Xfce's
+  // tumbler) reads the picture back through its own descriptor.
+  if (const kadris::WriteFailure written = kadris::WriteFileInPlace(output, png, kadris::IdentityOf(input))) {
+    std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", output.c_str(), written->c_str());
     return 1;
   }
   return 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # kadris-thumbnailer on every sample picture at the sizes file managers ask for: exactly
-# OUTPUT, 4:3, nothing else written; and nothing at all, with a non-zero exit, for a file
-# that holds no picture.
+# OUTPUT, 4:3, nothing else written; nothing at all, with a non-zero exit, for a file that
+# holds no picture; and OUTPUT as callers leave it, written in place or left as it was.
 # Usage: thumbnailer_test.sh KADRIS_THUMBNAILER KADRIS_SAMPLES
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
@@ -26,12 +26,15 @@ done
 ((count >= 15)) || fail "only $count samples"
 echo "ok: $count samples at 128, 256 and 512"
 
-# A Windows screensaver: a PE file named .scr, of a size no screen layout has.
+# Windows screensavers: PE files named .scr, of sizes no screen layout has. The layout rule
+# would pick a layout for 40,960 bytes; a preview is made only at a layout's own size.
 { printf 'MZ'; head -c 70000 /dev/zero; } >"$work/screensaver.scr"
+{ printf 'MZ'; head -c 40958 /dev/zero; } >"$work/small-screensaver.scr"
 printf 'hello\n' >"$work/notes.txt"
 head -c 12289 /dev/zero >"$work/wide.hgr"
 mkdir "$work/none"
-for input in "$work/screensaver.scr" "$work/notes.txt" "$work/wide.hgr" "$work/missing.scr" "$work/none"; do
+for input in "$work/screensaver.scr" "$work/small-screensaver.scr" "$work/notes.txt" "$work/wide.hgr" \
+  "$work/missing.scr" "$work/none"; do
   "$thumbnailer" -s 128 "$input" "$work/none/thumb.png" 2>"$work/err"
   status=$?
   [[ $status -ne 0 ]] || fail "$(basename "$input") gave a thumbnail"
@@ -39,15 +42,56 @@ for input in "$work/screensaver.scr" "$work/notes.txt" "$work/wide.hgr" "$work/m
   [[ -s "$work/err" ]] || fail "$(basename "$input") failed without a reason"
 done
 
-# A thumbnail that cannot be written keeps the old OUTPUT and leaves no temporary file.
-printf old >"$work/none/keep.png"
-chmod 0555 "$work/none"
-if [[ $(id -u) -ne 0 ]]; then
-  "$thumbnailer" -s 128 "$work/samples/$(ls "$work/samples" | head -1)" "$work/none/keep.png" 2>/dev/null &&
-    fail "wrote into a read-only folder"
-  [[ $(cat "$work/none/keep.png") == old && $(ls -A "$work/none") == keep.png ]] || fail "read-only folder changed"
-fi
-chmod 0755 "$work/none"
+# OUTPUT as a caller leaves it. Each case: what lies there before the run, the input (@ for
+# OUTPUT itself, @.scr for the file the setup made beside it), the exit status wanted, and how OUTPUT must look afterwards. A refusal
+# exits 1 with a reason and leaves OUTPUT as it was: its type, size, inode, mode and bytes.
+picture="$work/samples/$(ls "$work/samples" | grep -i '\.scr$' | head -1)"
+state() { stat -c '%F %s %i %a' "$1" 2>/dev/null && if [[ -f $1 ]]; then md5sum <"$1"; fi; }
+empty() { : >"$1"; }
+old_text() { printf 'old thumbnail bytes, more of them than a header\n' >"$1"; }
+linked() { old_text "$1" && ln "$1" "$1.alias"; }
+device() { if [[ $(id -u) -eq 0 ]]; then mknod "$1" c 1 3; else ln -s /dev/null "$1"; fi; }
+fifo() { mkfifo "$1"; }
+folder() { mkdir "$1"; }
+copy() { cp "$picture" "$1"; }
+hard_link() { cp "$picture" "$1.scr" && ln "$1.scr" "$1"; }
+symbolic_link() { cp "$picture" "$1.scr" && ln -s "$(basename "$1").scr" "$1"; }
+unchanged() { [[ $(state "$1") == "$2" ]]; }
+# Written in place: the hard link shares the new bytes, which a file renamed over it would not.
+written_in_place() { [[ $(png_size "$1") == 128x96 ]] && cmp -s "$1" "$1.alias"; }
+emptied() { [[ -f $1 && ! -s $1 ]]; }
+plain() { "$@"; }
+# A full disk, as far as this process can tell: no byte may be written to any file. Its
+# reason reaches the file of standard error through a pipe, written from outside the limit.
+full_disk() { (ulimit -f 0 && trap '' XFSZ && exec "$@") 2>&1 | cat >&2; }
+mkdir "$work/outputs"
+while read -r name setup input want check runner; do
+  output="$work/outputs/$name"
+  $setup "$output"
+  before=$(state "$output")
+  [[ $input == @ ]] && input=$output
+  [[ $input == @.scr ]] && input=$output.scr
+  [[ $input == picture ]] && input=$picture
+  [[ $input == notes ]] && input=$work/notes.txt
+  [[ $input == screensaver ]] && input=$work/small-screensaver.scr
+  $runner timeout 10 "$thumbnailer" -s 128 "$input" "$output" 2>"$work/err"
+  status=$?
+  [[ $status -eq $want ]] || fail "$name: exit $status, wanted $want: $(cat "$work/err")"
+  [[ $want -eq 0 || -s "$work/err" ]] || fail "$name: refused without a reason"
+  $check "$output" "$before" || fail "$name: OUTPUT was '$before', is '$(state "$output")'"
+done <<'CASES'
+created_empty_no_picture  empty         notes       1 unchanged        plain
+created_empty_screensaver empty         screensaver 1 unchanged        plain
+existing_file             linked        picture     0 written_in_place plain
+device                    device        picture     1 unchanged        plain
+fifo                      fifo          picture     1 unchanged        plain
+directory                 folder        picture     1 unchanged        plain
+input_itself              copy          @           1 unchanged        plain
+input_by_hard_link        hard_link     @.scr       1 unchanged        plain
+input_by_symbolic_link    symbolic_link @.scr       1 unchanged        plain
+write_fails               old_text      picture     1 emptied          full_disk
+CASES
+echo "ok: OUTPUT cases"
 
 for args in "" "-s 128 a.scr" "-s 0 a.scr b.png" "-s 4097 a.scr b.png" "-s x a.scr b.png" "-q 1 a b" \
   "-s 128 a b c"; do

@@ -29,4 +29,7 @@ class TempDir {
 
 std::string ReadText(const std::string& path);
 
+// The names in `folder`, sorted: what a writer left there.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
+
 }  // namespace kadris::testing

@@ -37,13 +37,7 @@ using testing::TempDir;
 using testing::Cp;
 
 using testing::Inode;
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing::NamesIn;
 
 std::size_t Count(std::string_view text, std::string_view part) {
   std::size_t count = 0;
@@ -126,7 +120,7 @@ TEST_P(FaultMatrixTest, ReadsWhatItCanAndLosesNothing) {
   EXPECT_EQ(SaveRecentOnClose(settings, file_, "/new/b.scr", "/new/", window_), c.saved);
   ::testing::internal::GetCapturedStderr();
   c.check(before, fs::is_regular_file(file_) ? ReadText(file_) : "");
-  EXPECT_EQ(Names(dir_.Path()), (std::vector<std::string>{"Кадрис.кфг"})) << "no temporary file stays";
+  EXPECT_EQ(NamesIn(dir_.Path()), (std::vector<std::string>{"Кадрис.кфг"})) << "no temporary file stays";
 }
 
 void Utf8Kept(const std::string& before, const std::string& after) {
@@ -217,7 +211,7 @@ TEST(ConfigurationFaultTest, ReadOnlyFileOrFolderIsNeverReplaced) {
     EXPECT_EQ(fs::status(target).permissions(), permissions);
   }
   EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.kfg"));
-  EXPECT_EQ(Names(dir.Path() / "locked"), (std::vector<std::string>{"Кадрис.кфг"}));
+  EXPECT_EQ(NamesIn(dir.Path() / "locked"), (std::vector<std::string>{"Кадрис.кфг"}));
   ::chmod((dir.Path() / "locked").c_str(), 0755);
 }
 
@@ -236,7 +230,7 @@ TEST(ConfigurationFaultTest, FileIsWrittenThroughAChainOfLinksIntoAnotherFolder)
   const std::string written = ReadText((dir.Path() / "dotfiles" / "real.kfg").string());
   EXPECT_EQ(written.substr(0, 7), "; mine\n");
   EXPECT_EQ(IniProfile(written).Value(Cp("Настройки"), Cp("Показ слайдов")), "1");
-  EXPECT_EQ(Names(dir.Path() / "dotfiles"), (std::vector<std::string>{"hop.kfg", "real.kfg"}));
+  EXPECT_EQ(NamesIn(dir.Path() / "dotfiles"), (std::vector<std::string>{"hop.kfg", "real.kfg"}));
 }
 
 pid_t DeadProcess() {
@@ -257,7 +251,7 @@ TEST(ConfigurationFaultTest, SaveRemovesTemporaryFilesOfKilledWritersOnly) {
   ASSERT_TRUE(SaveConfiguration(Settings{}, file));
   std::vector<std::string> kept{alive, notOurs, other, "Кадрис.кфг"};
   std::sort(kept.begin(), kept.end());
-  EXPECT_EQ(Names(dir.Path()), kept);
+  EXPECT_EQ(NamesIn(dir.Path()), kept);
 }
 
 // A child saves two versions in turn and is killed at random moments: the file is always
@@ -304,7 +298,7 @@ TEST(ConfigurationFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
     const std::string now = ReadText(file);
     ASSERT_TRUE(now == texts[0] || now == texts[1]) << "round " << round;
     ASSERT_TRUE(SaveConfiguration(round % 2 == 0 ? first : second, file));
-    ASSERT_EQ(Names(dir.Path()), (std::vector<std::string>{"Кадрис.кфг"})) << "round " << round;
+    ASSERT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"Кадрис.кфг"})) << "round " << round;
   }
 }
 

@@ -438,9 +438,13 @@ TEST_F(ConfigurationTest, FileLivesBesideTheProgramOrInTheUsersConfiguration) {
   EXPECT_EQ(ConfigurationFilePath(dir_.Path()), dir_.Path() / "Кадрис.кфг");
   const fs::path noProgramDirectory = dir_.Path() / "absent";
   {
-    const EnvironmentVariable xdg("XDG_CONFIG_HOME", dir_ / "xdg");
-    EXPECT_EQ(ConfigurationFilePath(noProgramDirectory), dir_.Path() / "xdg/kadris/Кадрис.кфг");
-    EXPECT_TRUE(fs::is_directory(dir_.Path() / "xdg/kadris"));
+    // Every missing level is the user's own, whatever the umask lets others have.
+    const fs::perms before = fs::status(dir_.Path()).permissions();
+    const EnvironmentVariable xdg("XDG_CONFIG_HOME", dir_ / "xdg/deep");
+    EXPECT_EQ(ConfigurationFilePath(noProgramDirectory), dir_.Path() / "xdg/deep/kadris/Кадрис.кфг");
+    for (const char* made : {"xdg", "xdg/deep", "xdg/deep/kadris"})
+      EXPECT_EQ(fs::status(dir_.Path() / made).permissions(), fs::perms::owner_all) << made;
+    EXPECT_EQ(fs::status(dir_.Path()).permissions(), before);
   }
   const EnvironmentVariable home("HOME", dir_ / "home");
   const EnvironmentVariable relative("XDG_CONFIG_HOME", "relative");

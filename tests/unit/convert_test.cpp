@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "convert.h"
+#include "file_system.h"
 #include "open_image.h"
 #include "png_reader.h"
 #include "sample.h"
@@ -15,6 +18,7 @@ namespace kadris {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ModeOf;
 
 // Everything a FILE* received, for checking what the converter printed.
 class Capture {
@@ -182,6 +186,81 @@ TEST(Convert, AFailedWriteNamesItsCause) {
       Convert(dir / "file", {dir.Write("good.scr", std::vector<std::uint8_t>(6912, 0))});
   EXPECT_EQ(notAFolder.Status, 1);
   EXPECT_NE(notAFolder.Errors.find(dir / "file"), std::string::npos) << notAFolder.Errors;
+}
+
+// A converted PNG is created as any new file is: 0666 less the umask.
+TEST(Convert, APngTakesItsModeFromTheUmask) {
+  struct Case {
+    mode_t mask, mode;
+  };
+  for (const Case c : {Case{022, 0644}, Case{077, 0600}}) {
+    SCOPED_TRACE(c.mask);
+    testing::TempDir dir;
+    const testing::Umask mask(c.mask);
+    ASSERT_EQ(
+        Convert(dir.Path().string(), {dir.Write("good.scr", std::vector<std::uint8_t>(6912, 0))}).Status, 0);
+    EXPECT_EQ(ModeOf(dir / "good.scr.png") & 07777, c.mode);
+  }
+}
+
+// What lies under a PNG's name before the run. The converter replaces its own kind of
+// output and writes through a link; anything else is refused with its reason and left as
+// it is, while the other files are still converted.
+TEST(Convert, ReplacesOnlyAPngAndRefusesWhatIsNotOne) {
+  testing::TempDir dir;
+  const auto text = [](const std::string& bytes) {
+    return [bytes](const fs::path& f) { std::ofstream(f, std::ios::binary) << bytes; };
+  };
+  struct Case {
+    std::string name;  // the picture's; its PNG is NAME.png
+    std::function<void(const fs::path& png)> make;
+    std::string reason;  // empty: written
+  };
+  const std::vector<Case> cases = {
+      {"old.scr", text("an old PNG"), ""},
+      {"linked.scr",
+       [&](const fs::path& png) {
+         text("old")(dir / "target.png");
+         fs::create_symlink("target.png", png);
+       },
+       ""},
+      {"readonly.scr",
+       [&](const fs::path& png) {
+         text("mine")(png);
+         fs::permissions(png, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       "read-only"},
+      {"folder.scr", [](const fs::path& png) { fs::create_directory(png); }, "is a directory"},
+      {"pipe.scr", [](const fs::path& png) { ASSERT_EQ(::mkfifo(png.c_str(), 0644), 0); },
+       "not a regular file"},
+      {"device.scr", [](const fs::path& png) { ASSERT_TRUE(testing::MakeDevice(png)); },
+       "not a regular file"},
+  };
+  std::vector<std::string> files;
+  for (const Case& c : cases) {
+    c.make(dir / (c.name + ".png"));
+    files.push_back(dir.Write(c.name, std::vector<std::uint8_t>(6912, 0)));
+  }
+  std::vector<mode_t> modes;
+  for (const Case& c : cases) modes.push_back(ModeOf(dir / (c.name + ".png")));
+  const ConvertRun run = Convert(dir.Path().string(), files);
+  EXPECT_EQ(run.Status, 1);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const std::string png = dir / (c.name + ".png");
+    EXPECT_EQ(ModeOf(png), modes[i]) << "the same kind of file, with the same permissions";
+    if (c.reason.empty()) {
+      EXPECT_TRUE(testing::ReadPng(png).Read);
+      EXPECT_EQ(run.Errors.find(c.name), std::string::npos) << run.Errors;
+    } else {
+      EXPECT_NE(run.Errors.find("kadris-convert: " + files[i] + ": " + png + ": " + c.reason),
+                std::string::npos)
+          << run.Errors;
+    }
+  }
+  EXPECT_EQ(testing::ReadText(dir / "readonly.scr.png"), "mine");
+  EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 4) << run.Errors;
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Writing files: the one way every program of the project puts a file on disk.
+//
+// Whole or nothing (the configuration, converted pictures, samples, generated data files):
+// the bytes go to a new file in the target's folder, reach the disk, and then take the
+// target's name in one rename, so that a reader, a crash or a full disk meets the old file
+// or the new one, never a part of either.
+//
+// In place (a thumbnail whose caller holds OUTPUT open and reads it back through its own
+// descriptor): the existing file is truncated and written, so it keeps its identity.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "descriptor.h"
+
+namespace kadris {
+
+// Why a file was not written, worded to follow "FILE: "; nothing when it was.
+using WriteFailure = std::optional<std::string>;
+
+// A folder held open, so that everything written into it lands in that folder even when
+// it is moved or renamed meanwhile, and nothing is left behind in it.
+class OutputFolder {
+ public:
+  explicit OutputFolder(const std::filesystem::path& folder);
+
+  // Why the folder could not be opened; nothing when it is open.
+  const WriteFailure& Error() const { return error_; }
+
+  // Replaces the file `name` in this folder by `bytes`, whole or not at all.
+  // - A symbolic link (a chain too) is followed: the links stay, their target gets the bytes.
+  // - What lies there must be a regular file the user may write: a directory, FIFO, device
+  //   or socket is refused, and so is a file or folder marked read-only for everyone (no
+  //   write permission bit at all), even for a user whom the system would let write.
+  // - A new file gets the mode a created file gets under the umask; an existing file's
+  //   permissions carry over.
+  // - Temporary files that killed writers left for this name are removed first.
+  // On failure the old file is untouched and no temporary file stays.
+  WriteFailure WriteWhole(const std::string& name, std::string_view bytes) const;
+
+ private:
+  Descriptor fd_;
+  WriteFailure error_;
+};
+
+// OutputFolder(the file's folder).WriteWhole(its name).
+WriteFailure WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
+
+// Which file a name leads to.
+struct FileIdentity {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the file `file` names, links followed; nothing when there is none.
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file);
+
+// Opens `file` (a link is followed) or creates it with the mode the umask gives, then
+// truncates it and writes `bytes`. What exists there must be a regular file: a directory,
+// FIFO, device or socket is refused and left as it is, as is the file `notInto` names
+// (a program's own input). A refusal touches nothing; a failed write leaves the file empty.
+WriteFailure WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
+                              std::optional<FileIdentity> notInto = std::nullopt);
+
+}  // namespace kadris

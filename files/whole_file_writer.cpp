@@ -1,0 +1,226 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "file_writer.h"
+#include "regular_file.h"
+#include "write_all.h"
+
+namespace kadris {
+namespace {
+
+namespace fs = std::filesystem;
+
+// As many links as the kernel itself follows before it calls a chain a loop.
+constexpr int kMostLinks = 40;
+
+// How much of the target's name its temporary files carry: enough to tell whose they are,
+// short enough that a name near the length limit fails on its own account.
+constexpr std::size_t kNameKept = 200;
+
+std::string Reason(int code) { return std::strerror(code); }
+
+// With read access where there is, so that the folder can be listed and synced; a folder
+// the user may only enter and write into still takes files.
+Descriptor OpenFolder(int at, const char* path) {
+  Descriptor fd(::openat(at, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.Valid() && errno == EACCES) fd = Descriptor(::openat(at, path, O_PATH | O_DIRECTORY | O_CLOEXEC));
+  return fd;
+}
+
+bool NamesNoFile(const std::string& name) { return name.empty() || name == "." || name == ".."; }
+
+// Where a chain of links ends: a name in a folder, which the chain may have left for another.
+struct Target {
+  Descriptor held;  // the other folder, when the chain went to one
+  int folder = -1;
+  std::string name;
+};
+
+WriteFailure FollowLinks(int start, std::string name, Target& target) {
+  target.folder = start;
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    if (NamesNoFile(name)) return FileError{FileProblem::Directory}.Message();
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = ::readlinkat(target.folder, name.c_str(), link.data(), link.size());
+    if (length < 0 && (errno == EINVAL || errno == ENOENT)) {
+      target.name = std::move(name);
+      return std::nullopt;
+    }
+    if (length < 0) return Reason(errno);
+    if (static_cast<std::size_t>(length) >= link.size()) return Reason(ENAMETOOLONG);
+    link.resize(static_cast<std::size_t>(length));
+    const std::size_t slash = link.rfind('/');
+    if (slash != std::string::npos) {
+      // A relative target is relative to the link's own folder, which `target.folder` is.
+      Descriptor next = OpenFolder(target.folder, slash == 0 ? "/" : link.substr(0, slash).c_str());
+      if (!next.Valid()) return Reason(errno);
+      target.held = std::move(next);
+      target.folder = target.held.Get();
+    }
+    name = slash == std::string::npos ? link : link.substr(slash + 1);
+  }
+  return Reason(ELOOP);
+}
+
+// Permission bits all cleared are the user's "read-only", kept even by a user whom the
+// system would let write (root): replacing such a file would undo the user's choice.
+WriteFailure RefusalOf(const Target& target, const struct stat& existing) {
+  if (S_ISDIR(existing.st_mode)) return FileError{FileProblem::Directory}.Message();
+  if (!S_ISREG(existing.st_mode)) return FileError{FileProblem::NotRegular}.Message();
+  if ((existing.st_mode & 0222) == 0) return "read-only";
+  if (::faccessat(target.folder, target.name.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
+  return std::nullopt;
+}
+
+WriteFailure FolderRefusal(int folder) {
+  struct stat status {};
+  if (::fstat(folder, &status) != 0) return Reason(errno);
+  if ((status.st_mode & 0222) == 0) return "read-only folder";
+  if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0) return Reason(errno);
+  return std::nullopt;
+}
+
+// Temporary files are named ".NAME.new-PID-N", so that a later writer can tell whose one
+// is left over.
+std::string TemporaryPrefix(std::string_view name) {
+  std::string prefix(1, '.');
+  prefix += name.substr(0, kNameKept);
+  prefix += ".new-";
+  return prefix;
+}
+
+std::string TemporaryName(const std::string& prefix) {
+  static std::atomic<unsigned> counter{0};
+  return prefix + std::to_string(::getpid()) + '-' + std::to_string(counter++);
+}
+
+std::optional<pid_t> WriterOf(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  name.remove_prefix(prefix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return std::nullopt;
+  for (const char c : name.substr(dash + 1))
+    if (c < '0' || c > '9') return std::nullopt;
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
+  if (error != std::errc() || end != name.data() + dash || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+// Removes what a writer killed between naming its temporary file and renaming it left
+// behind. A live writer's file is kept: it is about to be renamed.
+void RemoveStaleTemporaries(int folder, const std::string& prefix) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  DIR* const listing = ::fdopendir(fd);
+  if (listing == nullptr) {
+    ::close(fd);
+    return;
+  }
+  while (const dirent* entry = ::readdir(listing)) {
+    const auto pid = WriterOf(entry->d_name, prefix);
+    if (!pid || *pid == ::getpid()) continue;
+    if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;
+    ::unlinkat(fd, entry->d_name, 0);
+  }
+  ::closedir(listing);
+}
+
+// The permissions a temporary file gets: those of the file it replaces, or those of its
+// creation (the umask's) for a new file.
+constexpr int kCreationMode = -1;
+
+// The bytes, the permissions and the disk.
+bool Fill(int fd, std::string_view bytes, int mode) {
+  return WriteAll(fd, bytes) && (mode == kCreationMode || ::fchmod(fd, static_cast<mode_t>(mode)) == 0) &&
+         ::fsync(fd) == 0;
+}
+
+// A complete temporary file by its name in the folder, or why none could be written.
+struct Temporary {
+  std::optional<std::string> name;
+  WriteFailure failure;
+};
+
+// An unnamed file gets its name only once it is complete, so a writer killed while
+// writing leaves nothing. Neither name nor failure when the kernel or the file system
+// cannot make or name one: a named temporary file does then.
+Temporary WriteUnnamedThenLink(int folder, const std::string& prefix, std::string_view bytes, int mode) {
+  Descriptor fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  if (!fd.Valid()) return {};
+  if (!Fill(fd.Get(), bytes, mode)) return {std::nullopt, Reason(errno)};
+  // Linking an open descriptor by itself needs a privilege; through /proc it does not.
+  const std::string descriptorPath = "/proc/self/fd/" + std::to_string(fd.Get());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = TemporaryName(prefix);
+    if (::linkat(fd.Get(), "", folder, name.c_str(), AT_EMPTY_PATH) == 0 ||
+        ::linkat(AT_FDCWD, descriptorPath.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return {std::move(name), std::nullopt};
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
+Temporary WriteNamed(int folder, const std::string& prefix, std::string_view bytes, int mode) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = TemporaryName(prefix);
+    Descriptor fd(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd.Valid() && errno == EEXIST) continue;
+    if (!fd.Valid()) return {std::nullopt, Reason(errno)};
+    if (Fill(fd.Get(), bytes, mode) && fd.Close()) return {std::move(name), std::nullopt};
+    const int code = errno;
+    ::unlinkat(folder, name.c_str(), 0);
+    return {std::nullopt, Reason(code)};
+  }
+  return {std::nullopt, Reason(EEXIST)};
+}
+
+}  // namespace
+
+OutputFolder::OutputFolder(const fs::path& folder) : fd_(OpenFolder(AT_FDCWD, folder.c_str())) {
+  if (!fd_.Valid()) error_ = Reason(errno);
+}
+
+WriteFailure OutputFolder::WriteWhole(const std::string& name, std::string_view bytes) const {
+  if (error_) return error_;
+  Target target;
+  if (WriteFailure failure = FollowLinks(fd_.Get(), name, target)) return failure;
+  struct stat existing {};
+  const bool replaces = ::fstatat(target.folder, target.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!replaces && errno != ENOENT) return Reason(errno);
+  if (replaces) {
+    if (WriteFailure refusal = RefusalOf(target, existing)) return refusal;
+  }
+  if (WriteFailure refusal = FolderRefusal(target.folder)) return refusal;
+
+  const std::string prefix = TemporaryPrefix(target.name);
+  RemoveStaleTemporaries(target.folder, prefix);
+  const int mode = replaces ? static_cast<int>(existing.st_mode & 07777) : kCreationMode;
+  Temporary temporary = WriteUnnamedThenLink(target.folder, prefix, bytes, mode);
+  if (!temporary.name && !temporary.failure) temporary = WriteNamed(target.folder, prefix, bytes, mode);
+  if (temporary.failure) return temporary.failure;
+  if (::renameat(target.folder, temporary.name->c_str(), target.folder, target.name.c_str()) != 0) {
+    const int code = errno;
+    ::unlinkat(target.folder, temporary.name->c_str(), 0);
+    return Reason(code);
+  }
+  // The new name on the disk too; a folder open without read access cannot be synced.
+  ::fsync(target.folder);
+  return std::nullopt;
+}
+
+WriteFailure WriteFileWhole(const fs::path& file, std::string_view bytes) {
+  const OutputFolder folder(file.has_parent_path() ? file.parent_path() : fs::path("."));
+  return folder.WriteWhole(file.filename().string(), bytes);
+}
+
+}  // namespace kadris
