@@ -26,7 +26,7 @@ export QT_QPA_PLATFORM=offscreen HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
 "$samples" "$work/samples" >/dev/null || fail "kadris-samples"
 # A Windows screensaver: a program named .scr, of a size no screen layout has.
-{ printf 'MZ'; head -c 70000 /dev/zero; } >"$work/screensaver.scr"
+{ printf 'MZ'; head -c 40958 /dev/zero; } >"$work/screensaver.scr"
 
 # The extensions our file types claim by name (the others keep established types).
 mapfile -t globbed < <(grep -o 'glob pattern="\*\.[a-z0-9]*"' "$build/data/kadris.xml" | sed 's/.*\*\.//; s/"//')
