@@ -116,20 +116,53 @@ TEST_F(NavigationTest, StepsDrawTheNewPicture) {
   EXPECT_NE(w.Picture().Picture().pixel(0, 0), first);
 }
 
-// The shown file and the one before it deleted: the position left past the list's end
-// moves to its last entry, and stepping goes on from there.
+// The shown last file deleted, alone or with the one before it: the position left at or
+// past the list's end moves to its last entry, and stepping goes on from there.
 TEST_F(NavigationTest, AnIndexPastTheShrunkListMovesToTheLastEntry) {
-  for (const char* name : {"A.SCR", "B.SCR", "C.SCR", "D.SCR"}) WriteScr(name);
-  MainWindow& w = Build();
-  w.AcceptDroppedFiles({Dir() + "D.SCR"});
-  for (const char* name : {"C.SCR", "D.SCR"}) std::filesystem::remove(dir.Path() / name);
-  ASSERT_TRUE(RefreshAndWait(w));
-  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
-  EXPECT_EQ(w.State().CurrentFileName, Dir() + "B.SCR");
-  w.ShowPrevious();
-  EXPECT_EQ(Title(), "Кадрис : 1/2  A.SCR");
-  w.ShowNext();
-  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
+  const struct {
+    std::vector<const char*> removed;
+    const char* refreshed;
+    const char* previous;
+  } cases[] = {{{"D.SCR"}, "Кадрис : 3/3  C.SCR", "Кадрис : 2/3  B.SCR"},
+               {{"C.SCR", "D.SCR"}, "Кадрис : 2/2  B.SCR", "Кадрис : 1/2  A.SCR"}};
+  for (const auto& c : cases) {
+    for (const char* name : {"A.SCR", "B.SCR", "C.SCR", "D.SCR"}) WriteScr(name);
+    MainWindow& w = Build();
+    w.AcceptDroppedFiles({Dir() + "D.SCR"});
+    for (const char* name : c.removed) std::filesystem::remove(dir.Path() / name);
+    ASSERT_TRUE(RefreshAndWait(w));
+    EXPECT_EQ(Title(), QString::fromUtf8(c.refreshed));
+    w.ShowPrevious();
+    EXPECT_EQ(Title(), QString::fromUtf8(c.previous));
+    w.ShowNext();
+    EXPECT_EQ(Title(), QString::fromUtf8(c.refreshed));
+  }
+}
+
+// The rule alone, at the edges: a position within the list stays, one at or past its end
+// moves to the last entry; after an open, a name the list lacks is in no position.
+TEST(PlaceCurrentInList, KeepsAPositionTheShrunkListStillHas) {
+  const struct {
+    std::int32_t index;
+    ListedAfter after;
+    std::int32_t placed;
+    const char* current;
+  } cases[] = {{1, ListedAfter::Refresh, 1, "/d/B.SCR"},
+               {2, ListedAfter::Refresh, 1, "/d/B.SCR"},
+               {7, ListedAfter::Refresh, 1, "/d/B.SCR"},
+               {0, ListedAfter::Refresh, 0, "/d/A.SCR"},
+               {1, ListedAfter::Open, NotInList, "/d/GONE.SCR"}};
+  for (const auto& c : cases) {
+    WindowFileState state;
+    state.CurrentDirectory = "/d/";
+    state.CurrentFileName = "/d/GONE.SCR";
+    state.FileList = std::vector<FileEntry>{{"A.SCR"}, {"B.SCR"}};
+    state.CurrentIndex = c.index;
+    PlaceCurrentInList(state, c.after);
+    EXPECT_EQ(state.CurrentIndex, c.placed) << c.index;
+    EXPECT_EQ(state.CurrentFileName, c.current) << c.index;
+    EXPECT_EQ(state.FileCountText, "2");
+  }
 }
 
 // A folder that vanishes shows as an empty list, whichever way that is noticed; nothing
