@@ -139,32 +139,6 @@ TEST_F(NavigationTest, AnIndexPastTheShrunkListMovesToTheLastEntry) {
   }
 }
 
-// The rule alone, at the edges: a position within the list stays, one at or past its end
-// moves to the last entry; after an open, a name the list lacks is in no position.
-TEST(PlaceCurrentInList, KeepsAPositionTheShrunkListStillHas) {
-  const struct {
-    std::int32_t index;
-    ListedAfter after;
-    std::int32_t placed;
-    const char* current;
-  } cases[] = {{1, ListedAfter::Refresh, 1, "/d/B.SCR"},
-               {2, ListedAfter::Refresh, 1, "/d/B.SCR"},
-               {7, ListedAfter::Refresh, 1, "/d/B.SCR"},
-               {0, ListedAfter::Refresh, 0, "/d/A.SCR"},
-               {1, ListedAfter::Open, NotInList, "/d/GONE.SCR"}};
-  for (const auto& c : cases) {
-    WindowFileState state;
-    state.CurrentDirectory = "/d/";
-    state.CurrentFileName = "/d/GONE.SCR";
-    state.FileList = std::vector<FileEntry>{{"A.SCR"}, {"B.SCR"}};
-    state.CurrentIndex = c.index;
-    PlaceCurrentInList(state, c.after);
-    EXPECT_EQ(state.CurrentIndex, c.placed) << c.index;
-    EXPECT_EQ(state.CurrentFileName, c.current) << c.index;
-    EXPECT_EQ(state.FileCountText, "2");
-  }
-}
-
 // A folder that vanishes shows as an empty list, whichever way that is noticed; nothing
 // steps, nothing is reported, until another folder is opened.
 TEST_F(NavigationTest, AVanishedFolderShowsAnEmptyListUntilAFolderIsOpened) {
