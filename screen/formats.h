@@ -17,7 +17,7 @@
 #include "image_file.h"
 #include "mgs.h"
 #include "multiblock.h"
-#include "multicolour.h"
+#include "multicolor.h"
 #include "scr.h"
 #include "screen.h"
 #include "sixteen_color.h"

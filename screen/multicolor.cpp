@@ -1,4 +1,4 @@
-#include "multicolour.h"
+#include "multicolor.h"
 
 #include <array>
 #include <cstring>
