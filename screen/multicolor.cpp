@@ -1,6 +1,5 @@
 #include "multicolor.h"
 
-#include <array>
 #include <cstring>
 
 #include "screen_walk.h"
@@ -14,31 +13,33 @@ constexpr int AttributeLines = BitmapAreaSize;
 // The pair: each half a .MC picture, its bitmap then its attribute lines.
 constexpr int Half = 2 * BitmapAreaSize;
 
-// One layer: the bitmap byte of line y, line after line (Linear) or in the interleaved
-// thirds, coloured by the attribute line of the block of LinesPerAttribute lines holding y.
-template <bool Linear, int LinesPerAttribute>
-void DrawOneLayer(Screen& screen, const std::uint8_t* file) {
-  SetBorderColor(screen, Black);
-  WalkScreen(screen.WorkBitmap, [file](const DecoderScratch& s) {
-    const int y = s.TopLine + s.LineInChar;
-    const ColourWords& colours = SolidWords[file[AttributeLines + (y / LinesPerAttribute) * 32 + s.Column]];
-    StorePixels(EightPixelTarget(s), EightPixels(colours, file[Linear ? y * 32 + s.Column : s.PixelOffset]));
-  });
-}
-
-using DrawLayout = void (*)(Screen&, const std::uint8_t*);
-constexpr std::array<DrawLayout, 3> DrawOfLayout = {DrawOneLayer<false, 1>, DrawOneLayer<false, 2>,
-                                                    DrawOneLayer<true, 1>};
-
 }  // namespace
 
-void DrawMulticolour(Screen& screen, MulticolourLayout layout, std::span<const std::uint8_t> buffer) {
-  DrawOfLayout[static_cast<std::size_t>(layout)](screen, buffer.data());
-}
-
-void DrawMulticolourPair(Screen& screen, std::span<const std::uint8_t> buffer) {
+// The bitmap byte of line y, line after line (.MC) or in the interleaved thirds, coloured
+// by the attribute line of the block of lines (two for .IFL, else one) holding y.
+template <MulticolourLayout Layout>
+ReadFailure DecodeMulticolourFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+  constexpr bool linear = Layout == MulticolourLayout::Mc;
+  constexpr int linesPerAttribute = Layout == MulticolourLayout::Ifl ? 2 : 1;
   SetBorderColor(screen, Black);
-  const std::uint8_t* const file = buffer.data();
+  const std::uint8_t* const file = bytes.data();
+  WalkScreen(screen.WorkBitmap, [file](const DecoderScratch& s) {
+    const int y = s.TopLine + s.LineInChar;
+    const ColourWords& colours = SolidWords[file[AttributeLines + (y / linesPerAttribute) * 32 + s.Column]];
+    StorePixels(EightPixelTarget(s), EightPixels(colours, file[linear ? y * 32 + s.Column : s.PixelOffset]));
+  });
+  return std::nullopt;
+}
+template ReadFailure DecodeMulticolourFile<MulticolourLayout::Mlt>(Screen&, std::span<const std::uint8_t>,
+                                                                   std::uint64_t);
+template ReadFailure DecodeMulticolourFile<MulticolourLayout::Ifl>(Screen&, std::span<const std::uint8_t>,
+                                                                   std::uint64_t);
+template ReadFailure DecodeMulticolourFile<MulticolourLayout::Mc>(Screen&, std::span<const std::uint8_t>,
+                                                                  std::uint64_t);
+
+ReadFailure DecodeMulticolourPair(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+  SetBorderColor(screen, Black);
+  const std::uint8_t* const file = bytes.data();
   WalkTwoLayerBlocks<1>(
       screen.WorkBitmap, 0, 31,
       [file](int row, int line, int column) {
@@ -49,6 +50,7 @@ void DrawMulticolourPair(Screen& screen, std::span<const std::uint8_t> buffer) {
         const int o = (row * 8 + line) * 32 + column;
         return LayerBytes{file[o], file[Half + o]};
       });
+  return std::nullopt;
 }
 
 }  // namespace kadris
