@@ -136,6 +136,7 @@ void BM_RightDuringRefreshes(benchmark::State& state) {
   const testing::TempDir& pictures = DirectoryOf(names, static_cast<std::size_t>(state.range(0)));
   UseLocale(locale);
   testing::TempDir programDir;
+  const QuietStandardError quiet;
   MainWindowOptions options;
   options.configurationFile = programDir.Path() / "Кадрис.кфг";
   const std::unique_ptr<MainWindow> window = BuildMainWindow(options);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -123,6 +124,8 @@ ChildRun RunChild(const std::vector<std::string>& arguments) {
   std::string command = "'";
   command.append(ProgramPath()).append("' --child");
   for (const std::string& argument : arguments) command.append(" '").append(argument).append("'");
+  // The child's complaints (a picture it cannot show, Qt's notices) are not the figures.
+  command.append(" 2>/dev/null");
   const Clock::time_point start = Clock::now();
   FILE* child = ::popen(command.c_str(), "r");
   if (child == nullptr) throw std::runtime_error("cannot start " + command);
@@ -132,6 +135,10 @@ ChildRun RunChild(const std::vector<std::string>& arguments) {
   ::pclose(child);
   return run;
 }
+
+QuietStandardError::QuietStandardError() : kept_(std::cerr.rdbuf(nullptr)) {}
+
+QuietStandardError::~QuietStandardError() { std::cerr.rdbuf(kept_); }
 
 bool IsChildRun(int argc, char* argv[]) { return argc > 2 && std::strcmp(argv[1], "--child") == 0; }
 

@@ -3,6 +3,7 @@
 // child processes that measure a whole start-up.
 
 #include <cstddef>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,20 @@ struct ChildRun {
 ChildRun RunChild(const std::vector<std::string>& arguments);
 
 double Median(std::vector<double> values);
+
+// While it lives, what the benchmark's own viewer windows say on std::cerr (every empty
+// .mg1 file of a big folder stepped over is "too short for its header") is dropped, so
+// that the figures stay readable.
+class QuietStandardError {
+ public:
+  QuietStandardError();
+  ~QuietStandardError();
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  std::streambuf* kept_;
+};
 
 // The child side: when argv asks for a child run, runs it and gives its exit status.
 bool IsChildRun(int argc, char* argv[]);

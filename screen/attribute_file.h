@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <span>
 
-#include "screen.h"
+#include "decoder.h"
 
 namespace kadris {
 
 // 32 x 24 attribute bytes, row by row; later bytes are ignored.
 inline constexpr int AttributeFileCapacity = AttributeAreaSize;
 
-// Draws `buffer` (AttributeFileCapacity bytes) in WorkBitmap (the border stays black): the pixel at x, y
-// shows its cell's ink where x + y is odd and its paper where x + y is even.
-void DrawAttributeFile(Screen& screen, std::span<const std::uint8_t> buffer);
+// Draws `bytes` (AttributeFileCapacity of them) in WorkBitmap (the border stays black): the
+// pixel at x, y shows its cell's ink where x + y is odd and its paper where x + y is even.
+ReadFailure DecodeAttributeFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

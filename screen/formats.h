@@ -11,30 +11,20 @@
 #include <string_view>
 
 #include "attribute_file.h"
+#include "decoder.h"
 #include "extension_dispatch.h"
 #include "gigascreen.h"
 #include "hires_gigascreen.h"
 #include "image_file.h"
 #include "mgs.h"
 #include "multiblock.h"
-#include "multicolour.h"
+#include "multicolor.h"
 #include "scr.h"
 #include "screen.h"
 #include "sixteen_color.h"
 #include "tricolor.h"
 
 namespace kadris {
-
-// Draws a file from its first bytes (the decoder's capacity of them, zeros past the
-// file's end); the file's size comes beside them, for the formats it tells apart.
-using Decoder = ReadFailure (*)(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
-
-// A decoder that draws whatever the size: its formats have one layout.
-template <void (*Draw)(Screen&, std::span<const std::uint8_t>)>
-ReadFailure DrawWhole(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
-  Draw(screen, bytes);
-  return std::nullopt;
-}
 
 struct ImageFormat {
   std::string_view Extension;    // upper case, dot first: ".SCR"
@@ -50,53 +40,52 @@ struct ImageFormat {
 
 namespace format_rows {
 using D = DecoderId;
-inline constexpr Decoder Tricolor = DrawWhole<DrawTricolor>;
-inline constexpr Decoder Attribute = DrawWhole<DrawAttributeFile>;
-inline constexpr Decoder Gigascreen = DrawWhole<DrawGigascreen>;
-inline constexpr Decoder HiRes = DrawWhole<DrawHiResGigascreen>;
-inline constexpr Decoder Mlt = DrawWhole<DrawMulticolourAs<MulticolourLayout::Mlt>>;
-inline constexpr Decoder Ifl = DrawWhole<DrawMulticolourAs<MulticolourLayout::Ifl>>;
-inline constexpr Decoder Mc = DrawWhole<DrawMulticolourAs<MulticolourLayout::Mc>>;
-inline constexpr Decoder Mcx = DrawWhole<DrawMulticolourPair>;
-inline constexpr Decoder Mgs = DrawWhole<DrawMgs>;
-inline constexpr Decoder Sixteen = DrawWhole<DrawSixteenColor>;
-inline constexpr Decoder OtherHr = DrawWhole<DrawOtherHr>;
-inline constexpr int MltSize = MulticolourCapacity(MulticolourLayout::Mlt);
-inline constexpr int IflSize = MulticolourCapacity(MulticolourLayout::Ifl);
-inline constexpr int McSize = MulticolourCapacity(MulticolourLayout::Mc);
+using L = MulticolourLayout;
+inline constexpr int MltSize = MulticolourCapacity(L::Mlt);
+inline constexpr int IflSize = MulticolourCapacity(L::Ifl);
+inline constexpr int McSize = MulticolourCapacity(L::Mc);
 }  // namespace format_rows
 
 // In the order of the folder mask's patterns; rows sharing a pattern keep it once.
 inline constexpr std::array<ImageFormat, 19> ImageFormats = [] {
   using namespace format_rows;
   return std::array<ImageFormat, 19>{{
-      {".3", D::Tricolor, "*.3", true, "image/x-spectrum-3", false, TricolorFileSize, Tricolor},
-      {".ATR", D::Attribute, "*.atr", true, "image/x-spectrum-atr", true, AttributeFileCapacity, Attribute},
-      {".GSC", D::Gigascreen, "*.gsc", true, "image/x-spectrum-gsc", true, GigascreenCapacity, Gigascreen},
+      {".3", D::Tricolor, "*.3", true, "image/x-spectrum-3", false, TricolorFileSize, DecodeTricolorFile},
+      {".ATR", D::Attribute, "*.atr", true, "image/x-spectrum-atr", true, AttributeFileCapacity,
+       DecodeAttributeFile},
+      {".GSC", D::Gigascreen, "*.gsc", true, "image/x-spectrum-gsc", true, GigascreenCapacity,
+       DecodeGigascreenFile},
       {".HRG", D::HiResGigascreen, "*.hrg", true, "image/x-spectrum-hrg", true, HiResGigascreenFileSize,
-       HiRes},
-      {".IFL", D::MulticolourIfl, "*.ifl", true, "image/x-spectrum-ifl", true, IflSize, Ifl},
-      {".IMG", D::Gigascreen, "*.img", true, "image/x-spectrum-img", false, GigascreenCapacity, Gigascreen},
-      {".MC", D::MulticolourMc, "*.mc", true, "image/x-spectrum-mc", true, McSize, Mc},
-      {".MCX", D::MulticolourPair, "*.mcx", true, "image/x-spectrum-mcx", true, MulticolourPairCapacity, Mcx},
+       DecodeHiResGigascreenFile},
+      {".IFL", D::MulticolourIfl, "*.ifl", true, "image/x-spectrum-ifl", true, IflSize,
+       DecodeMulticolourFile<L::Ifl>},
+      {".IMG", D::Gigascreen, "*.img", true, "image/x-spectrum-img", false, GigascreenCapacity,
+       DecodeGigascreenFile},
+      {".MC", D::MulticolourMc, "*.mc", true, "image/x-spectrum-mc", true, McSize,
+       DecodeMulticolourFile<L::Mc>},
+      {".MCX", D::MulticolourPair, "*.mcx", true, "image/x-spectrum-mcx", true, MulticolourPairCapacity,
+       DecodeMulticolourPair},
       {".MG1", D::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true, MultiblockFileCapacity,
-       DecodeMultiblock},
+       DecodeMultiblockFile},
       {".MG2", D::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true, MultiblockFileCapacity,
-       DecodeMultiblock},
+       DecodeMultiblockFile},
       {".MG4", D::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true, MultiblockFileCapacity,
-       DecodeMultiblock},
+       DecodeMultiblockFile},
       {".MG8", D::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true, MultiblockFileCapacity,
-       DecodeMultiblock},
-      {".MGS", D::Mgs, "*.mg?", true, "image/x-spectrum-mgs", true, MgsCapacity, Mgs},
-      {".MLT", D::MulticolourMlt, "*.mlt", true, "image/x-spectrum-mlt", true, MltSize, Mlt},
-      {".RGB", D::Tricolor, "*.rgb", true, "image/x-spectrum-rgb", false, TricolorFileSize, Tricolor},
-      {".SS4", D::SixteenColor, "*.ss4", true, "image/x-spectrum-ss4", true, SixteenColorFileSize, Sixteen},
+       DecodeMultiblockFile},
+      {".MGS", D::Mgs, "*.mg?", true, "image/x-spectrum-mgs", true, MgsCapacity, DecodeMgsFile},
+      {".MLT", D::MulticolourMlt, "*.mlt", true, "image/x-spectrum-mlt", true, MltSize,
+       DecodeMulticolourFile<L::Mlt>},
+      {".RGB", D::Tricolor, "*.rgb", true, "image/x-spectrum-rgb", false, TricolorFileSize,
+       DecodeTricolorFile},
+      {".SS4", D::SixteenColor, "*.ss4", true, "image/x-spectrum-ss4", true, SixteenColorFileSize,
+       DecodeSixteenColorFile},
       {".SCS4", D::SixteenColor, "*.scs4", true, "image/x-spectrum-scs4", true, SixteenColorFileSize,
-       Sixteen},
+       DecodeSixteenColorFile},
       {".SCR", D::Scr, "*.scr", true, "image/x-spectrum-scr", true, ScrCapacity, DecodeScr},
       // What the neighbours of .HRG call a high-resolution file: taken by drops, never
       // listed, and it shows nothing.
-      {".HGR", D::OtherHr, "", true, "", false, OtherHrFileCapacity, OtherHr},
+      {".HGR", D::OtherHr, "", true, "", false, OtherHrFileCapacity, ReadOtherHrFile},
   }};
 }();
 

@@ -6,9 +6,9 @@
 
 namespace kadris {
 
-void DrawGigascreen(Screen& screen, std::span<const std::uint8_t> buffer) {
+ReadFailure DecodeGigascreenFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   SetBorderColor(screen, Black);
-  const std::uint8_t* const screen1 = buffer.data();
+  const std::uint8_t* const screen1 = bytes.data();
   const std::uint8_t* const screen2 = screen1 + StandardScreenSize;
   WalkTwoLayerBlocks<8>(
       screen.WorkBitmap, 0, 31,
@@ -20,6 +20,7 @@ void DrawGigascreen(Screen& screen, std::span<const std::uint8_t> buffer) {
         const int p = ScreenBitmapOffset(row, line, column);
         return LayerBytes{screen1[p], screen2[p]};
       });
+  return std::nullopt;
 }
 
 }  // namespace kadris

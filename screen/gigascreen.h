@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "screen.h"
+#include "decoder.h"
 
 namespace kadris {
 
@@ -14,8 +14,8 @@ namespace kadris {
 inline constexpr int GigascreenLayoutSize = 2 * StandardScreenSize;
 inline constexpr int GigascreenCapacity = GigascreenLayoutSize + 1;
 
-// Draws `buffer` (GigascreenCapacity bytes) in WorkBitmap with a black border; the file's
+// Draws `bytes` (GigascreenCapacity of them) in WorkBitmap with a black border; the file's
 // length is not compared with the layout.
-void DrawGigascreen(Screen& screen, std::span<const std::uint8_t> buffer);
+ReadFailure DecodeGigascreenFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

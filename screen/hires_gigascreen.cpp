@@ -16,23 +16,24 @@ unsigned ColorSelector(std::uint8_t control) { return (control >> 3) & 7; }
 
 }  // namespace
 
-void DrawHiResGigascreen(Screen& screen, std::span<const std::uint8_t> buffer) {
+ReadFailure DecodeHiResGigascreenFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   screen.DisplayMode = ShowHiResColorBitmap;
   IndexedBitmap& bitmap = screen.HiResColorBitmap;
-  const unsigned s = ColorSelector(buffer[Frame1Control]) + 8 * ColorSelector(buffer[Frame2Control]);
+  const unsigned s = ColorSelector(bytes[Frame1Control]) + 8 * ColorSelector(bytes[Frame2Control]);
   for (int mix = 0; mix < 4; ++mix)
     bitmap.SetPaletteEntry(HiResMixColumnEntry[mix], HiResMixColor(HiResMixTable[s][mix]));
   SetBorderColor(screen, Black);
   // A 16-pixel column fills eight bytes of the 4-bit bitmap, four from the left bitmaps and
   // four from the right ones; each pixel is f1 + 2 * f2, its bits in the two frames.
-  WalkScreen(bitmap, [buffer](const DecoderScratch& s) {
-    const std::uint8_t* const at = buffer.data() + s.PixelOffset;
+  WalkScreen(bitmap, [bytes](const DecoderScratch& s) {
+    const std::uint8_t* const at = bytes.data() + s.PixelOffset;
     std::uint8_t* const target = s.RowPtr + 8 * s.Column;
     StoreNibbles(target, PixelNibbles[at[Frame1Left]] + 2 * PixelNibbles[at[Frame2Left]]);
     StoreNibbles(target + 4, PixelNibbles[at[Frame1Right]] + 2 * PixelNibbles[at[Frame2Right]]);
   });
+  return std::nullopt;
 }
 
-void DrawOtherHr(Screen&, std::span<const std::uint8_t>) {}
+ReadFailure ReadOtherHrFile(Screen&, std::span<const std::uint8_t>, std::uint64_t) { return std::nullopt; }
 
 }  // namespace kadris

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "screen.h"
+#include "decoder.h"
 
 namespace kadris {
 
@@ -48,12 +48,13 @@ constexpr Rgb HiResMixColor(std::uint8_t mixedEntry) {
   return {c.Blue, c.Green, c.Red};
 }
 
-// Draws a buffer of HiResGigascreenFileSize bytes into HiResColorBitmap, sets its entries
+// Draws `bytes` (HiResGigascreenFileSize of them) into HiResColorBitmap, sets its entries
 // 0..3 and the black border, and shows it (DisplayMode 4).
-void DrawHiResGigascreen(Screen& screen, std::span<const std::uint8_t> buffer);
+ReadFailure DecodeHiResGigascreenFile(Screen& screen, std::span<const std::uint8_t> bytes,
+                                      std::uint64_t fileSize);
 
 // Draws nothing: the picture stays as the loader cleared it. The file is still read, so a
 // file that cannot be read is reported.
-void DrawOtherHr(Screen& screen, std::span<const std::uint8_t> buffer);
+ReadFailure ReadOtherHrFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

@@ -3,17 +3,17 @@
 #include "screen_walk.h"
 
 namespace kadris {
-void DrawMgs(Screen& screen, std::span<const std::uint8_t> buffer) {
-  SetBorderColor(screen, MgsBorderColor(buffer[MgsBorder1Offset], buffer[MgsBorder2Offset]));
-  const std::array<std::uint8_t, 3> ownLineColours = MgsAttributeModeTable[MgsModeRow(buffer[MgsModeOffset])];
+ReadFailure DecodeMgsFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+  SetBorderColor(screen, MgsBorderColor(bytes[MgsBorder1Offset], bytes[MgsBorder2Offset]));
+  const std::array<std::uint8_t, 3> ownLineColours = MgsAttributeModeTable[MgsModeRow(bytes[MgsModeOffset])];
   for (int y = 0; y < ScreenHeight; ++y) {
     // Bitmaps run 32 bytes a pixel line from the top, colour pairs (ink, paper) 64 bytes a
     // line; a row without colours of its own takes its top line's.
     const int colourLine = ownLineColours[y / 64] ? y : y / 8 * 8;
-    const std::uint8_t* const bits1 = buffer.data() + MgsBitmap1Offset + y * 32;
-    const std::uint8_t* const bits2 = buffer.data() + MgsBitmap2Offset + y * 32;
-    const std::uint8_t* const colours1 = buffer.data() + MgsColours1Offset + colourLine * 64;
-    const std::uint8_t* const colours2 = buffer.data() + MgsColours2Offset + colourLine * 64;
+    const std::uint8_t* const bits1 = bytes.data() + MgsBitmap1Offset + y * 32;
+    const std::uint8_t* const bits2 = bytes.data() + MgsBitmap2Offset + y * 32;
+    const std::uint8_t* const colours1 = bytes.data() + MgsColours1Offset + colourLine * 64;
+    const std::uint8_t* const colours2 = bytes.data() + MgsColours2Offset + colourLine * 64;
     std::uint8_t* const target = screen.WorkBitmap.ScanLine(y);
     for (int column = 0; column < 32; column += 16) {
       SixteenGroups groups;
@@ -27,6 +27,7 @@ void DrawMgs(Screen& screen, std::span<const std::uint8_t> buffer) {
       PlotSixteenGroups(target + 8 * column, groups);
     }
   }
+  return std::nullopt;
 }
 
 }  // namespace kadris

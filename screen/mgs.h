@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "screen.h"
+#include "decoder.h"
 
 namespace kadris {
 
@@ -44,7 +44,7 @@ constexpr Rgb MgsBorderColor(std::uint8_t border1, std::uint8_t border2) {
   return BorderColorTable[(border1 & 7) + 8 * (border2 & 7)];
 }
 
-// Draws a buffer of MgsCapacity bytes into WorkBitmap and sets the border.
-void DrawMgs(Screen& screen, std::span<const std::uint8_t> buffer);
+// Draws `bytes` (MgsCapacity of them) into WorkBitmap and sets the border.
+ReadFailure DecodeMgsFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

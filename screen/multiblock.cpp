@@ -70,6 +70,23 @@ void DrawMixed(IndexedBitmap& target, const std::uint8_t* file) {
       Bitmaps(file));
 }
 
+// Draws `bytes` (the layout's capacity of them); the border mixes the two screens' border
+// colours.
+template <MultiblockLayout Layout>
+ReadFailure DecodeMultiblockLayout(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+  // Colour numbers above 7 keep their low three bits, the colour bits.
+  SetBorderColor(screen, BorderColorTable[(bytes[5] & 7) + 8 * (bytes[6] & 7)]);
+  if constexpr (Layout == MultiblockLayout::Mixed)
+    DrawMixed(screen.WorkBitmap, bytes.data());
+  else  // the layout's number is the power of two of its blocks' height
+    DrawBlocks<1 << static_cast<int>(Layout)>(screen.WorkBitmap, bytes.data());
+  return std::nullopt;
+}
+
+constexpr std::array<Decoder, 4> LayoutDecoders = {
+    DecodeMultiblockLayout<MultiblockLayout::Mixed>, DecodeMultiblockLayout<MultiblockLayout::Height2>,
+    DecodeMultiblockLayout<MultiblockLayout::Height4>, DecodeMultiblockLayout<MultiblockLayout::Height8>};
+
 }  // namespace
 
 std::optional<MultiblockLayout> MultiblockLayoutOfCode(std::uint8_t code) {
@@ -79,20 +96,13 @@ std::optional<MultiblockLayout> MultiblockLayoutOfCode(std::uint8_t code) {
 
 int MultiblockCapacity(MultiblockLayout layout) { return Capacities[static_cast<std::size_t>(layout)]; }
 
-void DrawMultiblock(Screen& screen, MultiblockLayout layout, std::span<const std::uint8_t> buffer) {
-  // Colour numbers above 7 keep their low three bits, the colour bits.
-  SetBorderColor(screen, BorderColorTable[(buffer[5] & 7) + 8 * (buffer[6] & 7)]);
-  using Draw = void (*)(IndexedBitmap&, const std::uint8_t*);
-  static constexpr std::array<Draw, 4> DrawOfLayout = {DrawMixed, DrawBlocks<2>, DrawBlocks<4>,
-                                                       DrawBlocks<8>};
-  DrawOfLayout[static_cast<std::size_t>(layout)](screen.WorkBitmap, buffer.data());
-}
-
-ReadFailure DecodeMultiblock(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
+ReadFailure DecodeMultiblockFile(Screen& screen, std::span<const std::uint8_t> bytes,
+                                 std::uint64_t fileSize) {
   if (fileSize < MultiblockCodeBytes) return std::string("file too short for its header");
-  if (const std::optional<MultiblockLayout> layout = MultiblockLayoutOfCode(bytes[4]))
-    DrawMultiblock(screen, *layout, bytes.first(static_cast<std::size_t>(MultiblockCapacity(*layout))));
-  return std::nullopt;
+  const std::optional<MultiblockLayout> layout = MultiblockLayoutOfCode(bytes[4]);
+  if (!layout) return std::nullopt;
+  const auto chosen = static_cast<std::size_t>(*layout);
+  return LayoutDecoders[chosen](screen, bytes.first(static_cast<std::size_t>(Capacities[chosen])), fileSize);
 }
 
 }  // namespace kadris

@@ -6,10 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 
-#include "image_file.h"
-#include "screen.h"
+#include "decoder.h"
 
 namespace kadris {
 
@@ -34,12 +32,9 @@ int MultiblockCapacity(MultiblockLayout layout);
 // The most bytes any layout reads: the mixed layout's length.
 inline constexpr int MultiblockFileCapacity = 19456;
 
-// Draws `buffer` (the layout's capacity) in WorkBitmap; the border mixes the two screens'
-// border colours.
-void DrawMultiblock(Screen& screen, MultiblockLayout layout, std::span<const std::uint8_t> buffer);
-
-// Picks the layout by the header's code and draws `bytes` (MultiblockFileCapacity of
-// them). A file shorter than the 5 bytes that hold the code is a failure.
-ReadFailure DecodeMultiblock(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+// Picks the layout by the header's code and draws `bytes` (MultiblockFileCapacity of them)
+// in WorkBitmap; the border mixes the two screens' border colours. A file shorter than the
+// 5 bytes that hold the code is a failure.
+ReadFailure DecodeMultiblockFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

@@ -24,32 +24,24 @@ void PlotOneLayer(const DecoderScratch& s, const ColourWords& colours, std::uint
 Rgb HiResInk(unsigned k) { return MixedColorTable[SolidEntry(ColorIndexOf(k, 1))]; }
 Rgb HiResPaper(unsigned k) { return MixedColorTable[SolidEntry(ColorIndexOf(7 - k, 1))]; }
 
-}  // namespace
-
-std::optional<ScrVariant> ScrVariantOfSize(std::uint64_t size) {
-  if (size >= 65536) return std::nullopt;
-  const std::uint8_t index = ScrVariantIndex(static_cast<std::uint32_t>(size));
-  if (index >= LayoutSizes.size()) return std::nullopt;
-  return static_cast<ScrVariant>(index);
-}
-
-int ScrLayoutSize(ScrVariant variant) { return LayoutSizes[static_cast<std::size_t>(variant)]; }
-
-void DecodeStandardScreen(Screen& screen, std::span<const std::uint8_t> file) {
+// The five variants: each draws from `file`, its layout's size of bytes, already read.
+ReadFailure DecodeStandardScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
   SetBorderColor(screen, Black);
   WalkScreen(screen.WorkBitmap, [&](const DecoderScratch& s) {
     PlotOneLayer(s, SolidWords[file[s.AttrOffset]], file[s.PixelOffset]);
   });
+  return std::nullopt;
 }
 
-void DecodeBitmapOnlyScreen(Screen& screen, std::span<const std::uint8_t> file) {
+ReadFailure DecodeBitmapOnlyScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
   SetBorderColor(screen, Black);
   static constexpr ColourWords WhiteOnBlack = ColourWordsOf(SolidEntry(ColorIndexOf(7, 0)), SolidEntry(0));
   WalkScreen(screen.WorkBitmap,
              [&](const DecoderScratch& s) { PlotOneLayer(s, WhiteOnBlack, file[s.PixelOffset]); });
+  return std::nullopt;
 }
 
-void DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> file) {
+ReadFailure DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
   screen.DisplayMode = ShowGrbBitmap;
   SetBorderColor(screen, Black);
   // The colour bytes of every attribute, once per file: palette p = bits 7..6 lies at
@@ -62,16 +54,18 @@ void DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> file) {
   WalkScreen(screen.GrbBitmap, [&](const DecoderScratch& s) {
     PlotOneLayer(s, coloursOf[file[s.AttrOffset]], file[s.PixelOffset]);
   });
+  return std::nullopt;
 }
 
-void DecodeEightByOneScreen(Screen& screen, std::span<const std::uint8_t> file) {
+ReadFailure DecodeEightByOneScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
   SetBorderColor(screen, Black);
   WalkScreen(screen.WorkBitmap, [&](const DecoderScratch& s) {
     PlotOneLayer(s, SolidWords[file[SecondArea + s.PixelOffset]], file[s.PixelOffset]);
   });
+  return std::nullopt;
 }
 
-void DecodeHiResScreen(Screen& screen, std::span<const std::uint8_t> file) {
+ReadFailure DecodeHiResScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
   screen.DisplayMode = ShowHiResBitmap;
   const unsigned k = (file[ModeByteOffset] >> 3) & 7;
   screen.HiResBitmap.SetPaletteEntry(0, HiResPaper(k));
@@ -83,20 +77,27 @@ void DecodeHiResScreen(Screen& screen, std::span<const std::uint8_t> file) {
     s.RowPtr[2 * s.Column] = file[s.PixelOffset];
     s.RowPtr[2 * s.Column + 1] = file[SecondArea + s.PixelOffset];
   });
+  return std::nullopt;
 }
 
-void DecodeScrVariant(Screen& screen, ScrVariant variant, std::span<const std::uint8_t> file) {
-  using Variant = void (*)(Screen&, std::span<const std::uint8_t>);
-  static constexpr std::array<Variant, 5> ScrVariantTable = {DecodePaletteScreen, DecodeBitmapOnlyScreen,
-                                                             DecodeStandardScreen, DecodeEightByOneScreen,
-                                                             DecodeHiResScreen};
-  ScrVariantTable[static_cast<std::size_t>(variant)](screen, file);
+constexpr std::array<Decoder, 5> ScrVariantTable = {DecodePaletteScreen, DecodeBitmapOnlyScreen,
+                                                    DecodeStandardScreen, DecodeEightByOneScreen,
+                                                    DecodeHiResScreen};
+
+}  // namespace
+
+std::optional<ScrVariant> ScrVariantOfSize(std::uint64_t size) {
+  if (size >= 65536) return std::nullopt;
+  const std::uint8_t index = ScrVariantIndex(static_cast<std::uint32_t>(size));
+  if (index >= LayoutSizes.size()) return std::nullopt;
+  return static_cast<ScrVariant>(index);
 }
 
 ReadFailure DecodeScr(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
-  if (const std::optional<ScrVariant> variant = ScrVariantOfSize(fileSize))
-    DecodeScrVariant(screen, *variant, bytes.first(static_cast<std::size_t>(ScrLayoutSize(*variant))));
-  return std::nullopt;
+  const std::optional<ScrVariant> variant = ScrVariantOfSize(fileSize);
+  if (!variant) return std::nullopt;
+  const auto index = static_cast<std::size_t>(*variant);
+  return ScrVariantTable[index](screen, bytes.first(static_cast<std::size_t>(LayoutSizes[index])), fileSize);
 }
 
 }  // namespace kadris

@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 
-#include "image_file.h"
-#include "screen.h"
+#include "decoder.h"
 
 namespace kadris {
 
@@ -29,24 +27,11 @@ constexpr std::uint8_t ScrVariantIndex(std::uint32_t size) {
 // outside the five, or a size of 65536 bytes or more, which the rule was never meant for.
 std::optional<ScrVariant> ScrVariantOfSize(std::uint64_t size);
 
-// Bytes of the variant's layout: 6976, 6144, 6912, 12288 or 12289.
-int ScrLayoutSize(ScrVariant variant);
-
-// Each variant draws from a buffer of its layout's size, already read.
-void DecodeStandardScreen(Screen& screen, std::span<const std::uint8_t> file);
-void DecodeBitmapOnlyScreen(Screen& screen, std::span<const std::uint8_t> file);
-void DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> file);
-void DecodeEightByOneScreen(Screen& screen, std::span<const std::uint8_t> file);
-void DecodeHiResScreen(Screen& screen, std::span<const std::uint8_t> file);
-
-// Draws `file` (a buffer of the variant's layout size) in the variant's bitmap and mode.
-void DecodeScrVariant(Screen& screen, ScrVariant variant, std::span<const std::uint8_t> file);
-
 // The most bytes a variant reads: the largest layout.
 inline constexpr int ScrCapacity = 12289;
 
-// Picks the variant by the file's size and draws it from `bytes` (ScrCapacity of them). A
-// size that picks none draws nothing.
+// Picks the variant by the file's size and draws it from `bytes` (ScrCapacity of them) in
+// the variant's bitmap and mode. A size that picks none draws nothing.
 ReadFailure DecodeScr(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

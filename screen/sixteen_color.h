@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "screen.h"
+#include "decoder.h"
 
 namespace kadris {
 
@@ -53,8 +53,9 @@ constexpr Rgb SixteenColorEntry(std::uint8_t a, std::uint8_t b) {
           static_cast<std::uint8_t>(ha.Blue + hb.Blue)};
 }
 
-// Draws a buffer of SixteenColorFileSize bytes into SixteenColorBitmap, sets its 16
-// entries and shows it (DisplayMode 1). The border stays black.
-void DrawSixteenColor(Screen& screen, std::span<const std::uint8_t> buffer);
+// Draws `bytes` (SixteenColorFileSize of them) into SixteenColorBitmap, sets its 16 entries
+// and shows it (DisplayMode 1). The border stays black.
+ReadFailure DecodeSixteenColorFile(Screen& screen, std::span<const std::uint8_t> bytes,
+                                   std::uint64_t fileSize);
 
 }  // namespace kadris

@@ -20,17 +20,18 @@ static_assert([] {
 
 }  // namespace
 
-void DrawTricolor(Screen& screen, std::span<const std::uint8_t> buffer) {
+ReadFailure DecodeTricolorFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   // Each plane lights its own component's entry where its bit is 1; the sum of the three
   // is their bitwise or.
   static constexpr ColourWords Red = ColourWordsOf(TricolorEntryTable[1], 0);
   static constexpr ColourWords Green = ColourWordsOf(TricolorEntryTable[2], 0);
   static constexpr ColourWords Blue = ColourWordsOf(TricolorEntryTable[4], 0);
-  WalkScreen(screen.WorkBitmap, [buffer](const DecoderScratch& s) {
-    StorePixels(EightPixelTarget(s), EightPixels(Red, buffer[s.PixelOffset]) |
-                                         EightPixels(Green, buffer[GreenOffset + s.PixelOffset]) |
-                                         EightPixels(Blue, buffer[BlueOffset + s.PixelOffset]));
+  WalkScreen(screen.WorkBitmap, [bytes](const DecoderScratch& s) {
+    StorePixels(EightPixelTarget(s), EightPixels(Red, bytes[s.PixelOffset]) |
+                                         EightPixels(Green, bytes[GreenOffset + s.PixelOffset]) |
+                                         EightPixels(Blue, bytes[BlueOffset + s.PixelOffset]));
   });
+  return std::nullopt;
 }
 
 }  // namespace kadris

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "screen.h"
+#include "decoder.h"
 
 namespace kadris {
 
@@ -25,8 +25,8 @@ inline constexpr std::array<std::uint8_t, 8> TricolorEntryTable = [] {
   return table;
 }();
 
-// Draws a buffer of TricolorFileSize bytes into WorkBitmap. Border and mode stay as the
+// Draws `bytes` (TricolorFileSize of them) into WorkBitmap. Border and mode stay as the
 // loader left them.
-void DrawTricolor(Screen& screen, std::span<const std::uint8_t> buffer);
+ReadFailure DecodeTricolorFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

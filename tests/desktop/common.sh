@@ -1,12 +1,8 @@
-# Shared by the desktop tests: a scratch folder removed on exit, failing with a message,
-# and the size of a PNG read from its header.
+# Shared by the desktop tests: a scratch folder removed on exit, the steps every shell test
+# shares, and the size of a PNG read from its header.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/helpers.sh"
 
 # "WIDTHxHEIGHT" from the IHDR chunk (bytes 16..23, big-endian).
 png_size() {

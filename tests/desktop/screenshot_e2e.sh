@@ -14,9 +14,9 @@ samples=$2
 screenshot=$3
 
 work=$(mktemp -d)
-pids=()
+viewer_pid=
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [[ -n $viewer_pid ]] && kill "$viewer_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,17 +26,17 @@ mkdir -p "$work/bin"
 cp "$program" "$work/bin/kadris"
 "$samples" "$work/pictures"
 "$work/bin/kadris" "$work/pictures/bars.scr" 2>"$work/stderr" &
-pids+=($!)
+viewer_pid=$!
 
 window=
 title_has() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == *bars.scr ]]; }
-wait_for find_window || fail "no window appeared: $(cat "$work/stderr")"
-wait_for title_has || fail "title: $(xdotool getwindowname "$window")"
+wait_for 10 find_window || fail "no window appeared"
+wait_for 10 title_has || fail "title: $(xdotool getwindowname "$window")"
 
 class_is_kadris() { [[ $(xprop -id "$window" WM_CLASS 2>/dev/null) == *'"kadris", "kadris"' ]]; }
 has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (128 x 128)'; }
-wait_for class_is_kadris || fail "WM_CLASS is $(xprop -id "$window" WM_CLASS), the desktop entry says kadris"
-wait_for has_icon || fail "the window carries no 128x128 icon"
+wait_for 10 class_is_kadris || fail "WM_CLASS is $(xprop -id "$window" WM_CLASS), the desktop entry says kadris"
+wait_for 10 has_icon || fail "the window carries no 128x128 icon"
 echo "ok: window class and icon"
 
 # The picture's red bar must be on screen before the shot is kept.
@@ -44,6 +44,6 @@ shown() {
   import -window root "$work/root.png" 2>/dev/null &&
     [[ $(convert "$work/root.png" txt:- | grep -c '#CA0000') -gt 1000 ]]
 }
-wait_for shown || fail "the picture never showed"
+wait_for 10 shown || fail "the picture never showed"
 import -window "$window" -frame "$screenshot" 2>/dev/null || fail "import"
 echo "ok: screenshot in $screenshot"

@@ -1,4 +1,5 @@
-# The small steps the real-window tests share; sourced by them after they set $work.
+# The small steps the shell tests share; sourced by them after they set $work. A test that
+# starts the viewer keeps its process id in $viewer_pid.
 
 # Stops the test with a reason, and the viewer's standard error when it wrote one.
 fail() {
@@ -7,14 +8,29 @@ fail() {
   exit 1
 }
 
-# Polls `$@` until it succeeds: every $wait_step seconds, at most $wait_tries times
-# (by default every 0.1 s for 10 s).
+# Notes a failure and goes on, so that one run names every case that fails; the test ends
+# with end_of_failures.
+failures=0
+fail_later() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+end_of_failures() {
+  ((failures == 0)) || { echo "$failures failures" >&2; exit 1; }
+}
+
+# wait_for SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds, for at most
+# SECONDS (whole seconds) of the clock, however long COMMAND itself takes.
 wait_for() {
-  for _ in $(seq "${wait_tries:-100}"); do
-    "$@" && return 0
-    sleep "${wait_step:-0.1}"
+  local seconds=$1
+  shift
+  local now=${EPOCHREALTIME//[!0-9]/}
+  local deadline=$((now + seconds * 1000000))
+  until "$@"; do
+    now=${EPOCHREALTIME//[!0-9]/}
+    ((now < deadline)) || return 1
+    sleep 0.1
   done
-  return 1
 }
 
 # A standard screen: every bitmap byte $2 (hex), every attribute byte $3 (hex).
@@ -23,8 +39,26 @@ write_scr() {
   head -c 768 /dev/zero | tr '\0' "\\$(printf '%03o' "0x$3")" >> "$1"
 }
 
-# Sets $window to the viewer's window once it is visible.
+# write_config FILE KEY=VALUE...: the configuration file's section with these keys, in
+# Windows-1251.
+write_config() {
+  local file=$1
+  shift
+  {
+    printf '[Настройки]\r\n'
+    if (($#)); then printf '%s\r\n' "$@"; fi
+  } | iconv -f UTF-8 -t CP1251 > "$file"
+}
+
+# viewer_window TITLE: a visible window of the viewer $viewer_pid whose title matches the
+# pattern TITLE. Without --all, xdotool takes a window that matches the process OR the
+# title: another viewer's, or one the X server is still tearing down.
+viewer_window() {
+  xdotool search --all --onlyvisible --pid "$viewer_pid" --name "$1" 2> /dev/null | head -1
+}
+
+# Sets $window to the viewer's main window once it is visible.
 find_window() {
-  window=$(xdotool search --onlyvisible --name '^Кадрис' 2> /dev/null | head -1)
+  window=$(viewer_window '^Кадрис')
   [[ -n $window ]]
 }

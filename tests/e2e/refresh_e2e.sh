@@ -28,9 +28,6 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$(dirname "$0")/helpers.sh"
-# Quicker polls than the default: a press is timed against a bound of a few tenths.
-wait_tries=200
-wait_step=0.05
 
 mkdir -p "$work/bin" "$work/pictures"
 cp "$program" "$work/bin/kadris"
@@ -45,8 +42,8 @@ extensions=(.scr .SCR .atr .mg1 .Scr)
     printf '%s%d_кадр%s\0' "${stems[i % 4]}" $(((i * 7919) % 1000003)) "${extensions[i % 5]}"
   done | xargs -0 touch
 )
-printf '[Настройки]\r\nФайлы из недавней директории=1\r\nНедавняя директория=%s/\r\nАвтообновление пути файлов=1\r\nИнтервал автообновления пути файлов=1\r\n' \
-  "$pictures" | iconv -f UTF-8 -t CP1251 >"$config"
+write_config "$config" "Файлы из недавней директории=1" "Недавняя директория=$pictures/" \
+  "Автообновление пути файлов=1" "Интервал автообновления пути файлов=1"
 
 locale=ru_RU.UTF-8
 locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8' || locale=C.UTF-8
@@ -61,8 +58,8 @@ shown_name() {
   echo "${text#*  }"
 }
 listed() { [[ $(title) == "Кадрис : 1/$count  "* ]]; }
-wait_for find_window || { cat "$work/stderr" >&2; fail "no window appeared"; }
-wait_for listed || fail "folder not listed: title '$(title)'"
+wait_for 10 find_window || fail "no window appeared"
+wait_for 10 listed || fail "folder not listed: title '$(title)'"
 echo "ok: the folder of $count files is listed under $locale"
 
 # New files, named to sort after all others, keep the folder changing: every tick lists it.

@@ -27,24 +27,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/helpers.sh"
 
 "$probe" "$work/done" > "$work/report" 2> "$work/stderr" &
 probe_pid=$!
-for _ in $(seq 100); do
-  grep -qs '^ready$' "$work/report" && break
-  sleep 0.2
-done
-if ! grep -q '^ready$' "$work/report"; then
-  cat "$work/report" "$work/stderr"
-  echo "FAIL: the dialog did not come up"
-  exit 1
-fi
+probe_ready() { grep -qs '^ready$' "$work/report"; }
+wait_for 20 probe_ready || { cat "$work/report"; fail "the dialog did not come up"; }
 import -window root "$work/shot.png"
 
 read -r _ sx sy sw sh < <(grep '^screen ' "$work/report")
@@ -54,23 +42,23 @@ read -r _ dx dy dw dh window < <(grep '^dialog ' "$work/report")
 # where the pointer is.
 read -r _ fl ft fr fb < <(grep '^frame ' "$work/report")
 ((dx - fl >= sx && dy - ft >= sy && dx + dw + fr <= sx + sw && dy + dh + fb <= sy + sh)) ||
-  fail "dialog $dx,$dy ${dw}x$dh in a frame of $fl,$ft,$fr,$fb is not wholly on the screen ${sw}x$sh"
+  fail_later "dialog $dx,$dy ${dw}x$dh in a frame of $fl,$ft,$fr,$fb is not wholly on the screen ${sw}x$sh"
 ((dx - fl == sx + (sw - 808 - fl - fr) / 2 && dy - ft == sy + (sh - 274 - ft - fb) / 2)) ||
-  fail "dialog at $dx,$dy in a frame of $fl,$ft,$fr,$fb is not centred on the screen"
+  fail_later "dialog at $dx,$dy in a frame of $fl,$ft,$fr,$fb is not centred on the screen"
 if [[ -n ${KADRIS_E2E_WINDOW_MANAGER:-} ]]; then
-  ((ft > 0)) || fail "no frame from the window manager"
+  ((ft > 0)) || fail_later "no frame from the window manager"
   # A fixed dialog: it asks the window manager for a close button and for neither minimise
   # nor maximise (Motif hints: flags, functions, decorations), and is not maximisable.
   hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
   read -r _ _ _ functions decorations _ <<< "${hints//,/}"
-  ((functions & 0x20 && !(functions & 0x19))) || fail "dialog's window functions: $hints"
-  ((!(decorations & 0x61))) || fail "dialog's decorations: $hints"
+  ((functions & 0x20 && !(functions & 0x19))) || fail_later "dialog's window functions: $hints"
+  ((!(decorations & 0x61))) || fail_later "dialog's decorations: $hints"
   actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
   [[ $actions == *_NET_WM_ACTION_CLOSE* && $actions != *MAXIMIZE* ]] ||
-    fail "the window manager's actions for the dialog: $actions"
+    fail_later "the window manager's actions for the dialog: $actions"
 fi
-((dh == 274)) || fail "dialog height $dh"
-xdotool search --name '^Настройки$' | grep -qx "$window" || fail "no window titled Настройки"
+((dh == 274)) || fail_later "dialog height $dh"
+xdotool search --name '^Настройки$' | grep -qx "$window" || fail_later "no window titled Настройки"
 
 # The colour of one screen pixel as "r,g,b".
 pixel() {
@@ -79,7 +67,7 @@ pixel() {
 for spot in "8 8" "$((dw - 4)) 4" "$((dw - 4)) $((dh - 4))" "8 $((dh - 4))"; do
   read -r px py <<< "$spot"
   colour=$(pixel $((dx + px)) $((dy + py)))
-  [[ "$colour" == "255,251,240" ]] || fail "background at $px,$py is $colour"
+  [[ "$colour" == "255,251,240" ]] || fail_later "background at $px,$py is $colour"
 done
 
 # Ink in a rectangle of the screenshot: "count minx maxx" of the pixels that are not the
@@ -96,76 +84,68 @@ ink() {
 
 while read -r _ index x y w h hintw _ caption; do
   [[ -n "$caption" ]] || continue
-  ((x + w <= dw && y + h <= dh)) || fail "'$caption' runs past the dialog's edge"
-  ((w >= hintw)) || fail "'$caption' is $w wide but needs $hintw"
+  ((x + w <= dw && y + h <= dh)) || fail_later "'$caption' runs past the dialog's edge"
+  ((w >= hintw)) || fail_later "'$caption' is $w wide but needs $hintw"
   read -r n min max dark dmin dmax < <(ink $((dx + x)) $((dy + y)) "$w" "$h")
   if ((index == 1 || index == 2)); then
     # A button: dark text well inside its face.
-    ((dark > 0)) || fail "button '$caption' shows no text"
-    ((dmin >= 3 && dmax <= w - 4)) || fail "button '$caption' text at $dmin..$dmax of $w"
+    ((dark > 0)) || fail_later "button '$caption' shows no text"
+    ((dmin >= 3 && dmax <= w - 4)) || fail_later "button '$caption' text at $dmin..$dmax of $w"
   else
     # A check box: ink reaches to the caption's end but never touches the last column.
     ((n > 0 && max < w - 1 && max >= w - 20)) ||
-      fail "check box '$caption' ink ends at $max of $w"
+      fail_later "check box '$caption' ink ends at $max of $w"
   fi
 done < <(grep '^control ' "$work/report")
 
 # The two number fields show their numbers.
 while read -r _ index x y w h _; do
   read -r _ _ _ dark _ _ < <(ink $((dx + x)) $((dy + y)) "$w" "$h")
-  ((dark > 0)) || fail "number field $index shows no digits"
+  ((dark > 0)) || fail_later "number field $index shows no digits"
 done < <(grep -E '^control (6|9) ' "$work/report")
 
 import -window "$window" "$work/probe-dialog.png"
 touch "$work/done"
 wait "$probe_pid"
 probe_pid=
-grep -q '^closed 1$' "$work/report" || fail "the main window is not enabled after closing"
+grep -q '^closed 1$' "$work/report" || fail_later "the main window is not enabled after closing"
 
 # The viewer, copied so that its configuration file lands beside it, with the settings the
 # probe shows: slides every 3 s, refresh every 30 s.
 mkdir "$work/viewer"
 cp "$viewer" "$work/viewer/kadris"
-printf '[Настройки]\nПоказ слайдов=1\nИнтервал слайдов=3\nАвтообновление пути файлов=1\nИнтервал автообновления пути файлов=30\n' |
-  iconv -f UTF-8 -t CP1251 > "$work/viewer/Кадрис.кфг"
+write_config "$work/viewer/Кадрис.кфг" "Показ слайдов=1" "Интервал слайдов=3" "Автообновление пути файлов=1" \
+  "Интервал автообновления пути файлов=30"
 xdotool mousemove $((sx + sw / 2)) $((sy + sh / 2))
 "$work/viewer/kadris" 2> "$work/viewer-stderr" &
 viewer_pid=$!
-main_window=
-for _ in $(seq 50); do
-  main_window=$(xdotool search --name '^Кадрис' 2> /dev/null | head -n 1) && [[ -n "$main_window" ]] && break
-  sleep 0.2
-done
-[[ -n "$main_window" ]] || { cat "$work/viewer-stderr"; fail "the viewer's window did not come up"; }
+window=
+wait_for 10 find_window || { cat "$work/viewer-stderr"; fail "the viewer's window did not come up"; }
 # The menu bar from the keyboard: Alt, then Right to "Настройки", then Return.
-xdotool windowfocus --sync "$main_window" 2> /dev/null || true
+xdotool windowfocus --sync "$window" 2> /dev/null || true
 xdotool key alt
 sleep 0.3
 xdotool key Right Return
 viewer_dialog=
-for _ in $(seq 50); do
-  viewer_dialog=$(xdotool search --onlyvisible --name '^Настройки$' 2> /dev/null | head -n 1) &&
-    [[ -n "$viewer_dialog" ]] && break
-  sleep 0.2
-done
-if [[ -z "$viewer_dialog" ]]; then
-  fail "\"Настройки\" did not open the settings dialog"
+find_viewer_dialog() {
+  viewer_dialog=$(viewer_window '^Настройки$')
+  [[ -n "$viewer_dialog" ]]
+}
+if ! wait_for 10 find_viewer_dialog; then
+  fail_later "\"Настройки\" did not open the settings dialog"
 else
   sleep 0.5
   import -window "$viewer_dialog" "$work/viewer-dialog.png"
   differing=$(compare -metric AE "$work/probe-dialog.png" "$work/viewer-dialog.png" null: 2>&1 || true)
-  [[ "$differing" == "0" ]] || fail "the viewer's dialog differs from the checked one in $differing pixels"
+  [[ "$differing" == "0" ]] || fail_later "the viewer's dialog differs from the checked one in $differing pixels"
 fi
 # SIGTERM with the modal dialog open still closes the viewer as the user would.
 kill -TERM "$viewer_pid"
-for _ in $(seq 50); do
-  kill -0 "$viewer_pid" 2> /dev/null || break
-  sleep 0.1
-done
-if kill -0 "$viewer_pid" 2> /dev/null; then
-  fail "the viewer did not close on SIGTERM while the dialog was open"
+gone() { ! kill -0 "$viewer_pid" 2> /dev/null; }
+if ! wait_for 5 gone; then
+  fail_later "the viewer did not close on SIGTERM while the dialog was open"
 else
-  wait "$viewer_pid" || fail "the viewer exited with an error status"
+  wait "$viewer_pid" || fail_later "the viewer exited with an error status"
   viewer_pid=
 fi
 

@@ -39,10 +39,7 @@ write_scr "$pictures/B.SCR" 00 08 # all paper: blue (0, 0, 202)
 
 # configure KEY=VALUE...: the configuration file holds the recent file and these keys.
 configure() {
-  {
-    printf '[Настройки]\r\nЗапуск недавнего файла=1\r\nНедавний файл=%s\r\n' "$pictures/A.SCR"
-    for pair in "$@"; do printf '%s\r\n' "$pair"; done
-  } | iconv -f UTF-8 -t CP1251 > "$config"
+  write_config "$config" "Запуск недавнего файла=1" "Недавний файл=$pictures/A.SCR" "$@"
 }
 stored_geometry() {
   iconv -f CP1251 -t UTF-8 "$config" | tr -d '\r' | grep -E '^(x|y|Высота|Ширина)=' | sort | tr '\n' ' '
@@ -52,24 +49,17 @@ window=
 start_viewer() {
   "$work/bin/kadris" 2> "$work/stderr" &
   viewer_pid=$!
-  find_window() {
-    window=$(xdotool search --onlyvisible --name '^Кадрис' 2> /dev/null | head -1)
-    [[ -n $window ]]
-  }
-  wait_for find_window || fail "no window appeared"
-  wait_for title_is "Кадрис : 1/2  A.SCR" || fail "recent file not opened: '$(title)'"
+  wait_for 10 find_window || fail "no window appeared"
+  wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "recent file not opened: '$(title)'"
 }
 title() { xdotool getwindowname "$window" 2> /dev/null; }
 title_is() { [[ $(title) == "$1" ]]; }
 
 # SIGTERM closes the viewer as the user would, at once.
+gone() { ! kill -0 "$viewer_pid" 2> /dev/null; }
 stop_viewer() {
   kill -TERM "$viewer_pid"
-  for _ in $(seq 30); do
-    kill -0 "$viewer_pid" 2> /dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$viewer_pid" 2> /dev/null && fail "the viewer did not close within 3 s of SIGTERM"
+  wait_for 3 gone || fail "the viewer did not close within 3 s of SIGTERM"
   local status=0
   wait "$viewer_pid" || status=$?
   viewer_pid=
@@ -111,41 +101,41 @@ red_extent() {
 }
 red_extent_is() { [[ $(red_extent) == "$1" ]]; }
 
-# ---- start and close three times ----
+# Start and close three times.
 configure "Сохранять координаты главного окна=1" "x=100" "y=120" "Ширина=400" "Высота=471"
 for cycle in 1 2 3; do
   start_viewer
-  wait_for outer_is "100 120 400 500" || fail "start $cycle: frame at $(outer), not 100 120 400 500"
+  wait_for 10 outer_is "100 120 400 500" || fail "start $cycle: frame at $(outer), not 100 120 400 500"
   stop_viewer
   [[ $(stored_geometry) == "x=100 y=120 Высота=471 Ширина=400 " ]] ||
     fail "close $cycle stored: $(stored_geometry)"
 done
 echo "ok: three starts and closes keep the frame at 100,120 400x500"
 
-# ---- reloads ----
+# Reloads.
 start_viewer
 xdotool windowfocus --sync "$window" 2> /dev/null || true
 for reload in 1 2 3; do
   xdotool key r
   sleep 0.3
-  wait_for outer_is "100 120 400 500" || fail "reload $reload: frame at $(outer)"
+  wait_for 10 outer_is "100 120 400 500" || fail "reload $reload: frame at $(outer)"
 done
 # A reload that grew the window late would show by now.
 sleep 0.5
 outer_is "100 120 400 500" || fail "after the reloads: frame at $(outer)"
 echo "ok: three reloads keep the frame"
 
-# ---- the single and the double picture ----
+# The single and the double picture.
 for scale in 1 2 1; do
   xdotool key "$scale"
   expected="256 192"
   [[ $scale == 2 ]] && expected="512 384"
-  wait_for red_extent_is "$expected" || fail "key $scale: picture $(red_extent), not $expected"
+  wait_for 10 red_extent_is "$expected" || fail "key $scale: picture $(red_extent), not $expected"
 done
 echo "ok: keys 1 and 2 show the picture at 256x192 and 512x384"
 stop_viewer
 
-# ---- centred at start-up; a click on "Следующее" at the start-up size ----
+# Centred at start-up; a click on "Следующее" at the start-up size.
 configure
 start_viewer
 # Without stored geometry the frame is centred on the screen, 15 pixels above the middle.
@@ -167,31 +157,31 @@ read -r ink_x ink_y < <(convert "$shot" -crop "${w}x${band}+${x}+${band_top}" +r
     END {print best + 0, row + 0}')
 ((ink_x > 0)) || fail "no caption found in the toolbar"
 xdotool mousemove $((x + ink_x - 2)) $((band_top + ink_y)) click 1
-wait_for title_is "Кадрис : 2/2  B.SCR" || fail "a click on \"Следующее\" did not step: '$(title)'"
+wait_for 10 title_is "Кадрис : 2/2  B.SCR" || fail "a click on \"Следующее\" did not step: '$(title)'"
 echo "ok: a click on \"Следующее\" at the start-up size steps"
 
-# ---- the open dialog ----
+# The open dialog.
 xdotool windowfocus --sync "$window" 2> /dev/null || true
 xdotool key o
 dialog=
 find_dialog() {
-  dialog=$(xdotool search --onlyvisible --name '^Открыть$' 2> /dev/null | head -1)
+  dialog=$(viewer_window '^Открыть$')
   [[ -n $dialog ]]
 }
-wait_for find_dialog || fail "no dialog titled \"Открыть\""
+wait_for 10 find_dialog || fail "no dialog titled \"Открыть\""
 xdotool windowfocus --sync "$dialog" 2> /dev/null || true
 sleep 0.3
 xdotool key ctrl+a
 xdotool type --delay 50 "A.SCR"
 sleep 0.3
 xdotool key Return
-wait_for title_is "Кадрис : 1/2  A.SCR" || fail "the typed name did not open: '$(title)'"
+wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "the typed name did not open: '$(title)'"
 xdotool key Right
-wait_for title_is "Кадрис : 2/2  B.SCR" || fail "Right after the dialog did not step: '$(title)'"
+wait_for 10 title_is "Кадрис : 2/2  B.SCR" || fail "Right after the dialog did not step: '$(title)'"
 echo "ok: a name typed into the open dialog opens, and Right steps at once after it"
 stop_viewer
 
-# ---- absurd stored geometry ----
+# Absurd stored geometry.
 for geometry in "x=100 y=120 Ширина=40000 Высота=40000" "x=100 y=120 Ширина=0 Высота=471" \
   "x=5000 y=5000 Ширина=400 Высота=471"; do
   # shellcheck disable=SC2086 # one key=value per word

@@ -27,8 +27,7 @@ config="$work/bin/Кадрис.кфг"
 pictures="$work/pictures"
 write_scr "$pictures/A.SCR" FF 02  # all ink: red (202, 0, 0)
 write_scr "$pictures/B.SCR" 00 08  # all paper: blue (0, 0, 202)
-printf '[Настройки]\r\nЗапуск недавнего файла=1\r\nНедавний файл=%s\r\n' "$pictures/A.SCR" |
-  iconv -f UTF-8 -t CP1251 >"$config"
+write_config "$config" "Запуск недавнего файла=1" "Недавний файл=$pictures/A.SCR"
 
 "$work/bin/kadris" 2>"$work/stderr" &
 viewer_pid=$!
@@ -36,11 +35,8 @@ viewer_pid=$!
 window=
 title_is() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
 
-if ! wait_for find_window; then
-  cat "$work/stderr" >&2
-  fail "no window appeared"
-fi
-wait_for title_is "Кадрис : 1/2  A.SCR" ||
+wait_for 10 find_window || fail "no window appeared"
+wait_for 10 title_is "Кадрис : 1/2  A.SCR" ||
   fail "recent file not reopened: title '$(xdotool getwindowname "$window")'"
 echo "ok: the recent file is reopened at start-up"
 
@@ -55,7 +51,7 @@ picture_shown() {
   import -window root "$shot" 2>/dev/null &&
     [[ $(count_colour "${WIDTH}x1+${X}+$((Y + HEIGHT / 2))" CA0000) == 256 ]]
 }
-wait_for picture_shown || fail "picture row: $(count_colour "${WIDTH}x1+${X}+$((Y + HEIGHT / 2))" CA0000) red pixels"
+wait_for 10 picture_shown || fail "picture row: $(count_colour "${WIDTH}x1+${X}+$((Y + HEIGHT / 2))" CA0000) red pixels"
 column=$(count_colour "1x${HEIGHT}+$((X + WIDTH / 2))+${Y}" CA0000)
 [[ $column == 211 ]] || fail "picture column: $column red pixels, not 211"
 border=$(convert "$shot" -crop "1x1+$((X + 5))+$((Y + HEIGHT / 2))" +repage txt:- | tail -1)
@@ -64,7 +60,7 @@ echo "ok: the picture's colours fill the picture box inside a black border"
 
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key Right
-wait_for title_is "Кадрис : 2/2  B.SCR" ||
+wait_for 10 title_is "Кадрис : 2/2  B.SCR" ||
   fail "Right did not step: title '$(xdotool getwindowname "$window")'"
 echo "ok: a real Right key press steps to the next file"
 

@@ -222,6 +222,7 @@ TEST(PlaceCurrentInList, FindsTheImageOrKeepsAPositionInsideTheList) {
       {{"A.SCR", "C.SCR"}, 0, ListedAfter::Refresh, 1, "C.SCR"},           // found by name
       {{"A.SCR", "B.SCR", "D.SCR"}, 1, ListedAfter::Refresh, 1, "B.SCR"},  // gone: keeps position
       {{"A.SCR"}, 2, ListedAfter::Refresh, 0, "A.SCR"},                    // shrunk: the last entry
+      {{"A.SCR", "B.SCR"}, 2, ListedAfter::Refresh, 1, "B.SCR"},           // shrunk to its count: too
       {{"A.SCR", "B.SCR"}, 1, ListedAfter::Open, NotInList, "C.SCR"},      // opened from elsewhere
       {{"A.SCR", "B.SCR"}, NotInList, ListedAfter::Refresh, NotInList, "C.SCR"},
       {{}, 2, ListedAfter::Refresh, 2, "C.SCR"},  // vanished folder: nothing to name

@@ -1,4 +1,4 @@
-// One application object for every test of the window.
+// One application object for every test of the windows.
 
 #include <gtest/gtest.h>
 

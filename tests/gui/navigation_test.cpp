@@ -116,20 +116,27 @@ TEST_F(NavigationTest, StepsDrawTheNewPicture) {
   EXPECT_NE(w.Picture().Picture().pixel(0, 0), first);
 }
 
-// The shown file and the one before it deleted: the position left past the list's end
-// moves to its last entry, and stepping goes on from there.
+// The shown last file deleted, alone or with the one before it: the position left at or
+// past the list's end moves to its last entry, and stepping goes on from there.
 TEST_F(NavigationTest, AnIndexPastTheShrunkListMovesToTheLastEntry) {
-  for (const char* name : {"A.SCR", "B.SCR", "C.SCR", "D.SCR"}) WriteScr(name);
-  MainWindow& w = Build();
-  w.AcceptDroppedFiles({Dir() + "D.SCR"});
-  for (const char* name : {"C.SCR", "D.SCR"}) std::filesystem::remove(dir.Path() / name);
-  ASSERT_TRUE(RefreshAndWait(w));
-  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
-  EXPECT_EQ(w.State().CurrentFileName, Dir() + "B.SCR");
-  w.ShowPrevious();
-  EXPECT_EQ(Title(), "Кадрис : 1/2  A.SCR");
-  w.ShowNext();
-  EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
+  const struct {
+    std::vector<const char*> removed;
+    const char* refreshed;
+    const char* previous;
+  } cases[] = {{{"D.SCR"}, "Кадрис : 3/3  C.SCR", "Кадрис : 2/3  B.SCR"},
+               {{"C.SCR", "D.SCR"}, "Кадрис : 2/2  B.SCR", "Кадрис : 1/2  A.SCR"}};
+  for (const auto& c : cases) {
+    for (const char* name : {"A.SCR", "B.SCR", "C.SCR", "D.SCR"}) WriteScr(name);
+    MainWindow& w = Build();
+    w.AcceptDroppedFiles({Dir() + "D.SCR"});
+    for (const char* name : c.removed) std::filesystem::remove(dir.Path() / name);
+    ASSERT_TRUE(RefreshAndWait(w));
+    EXPECT_EQ(Title(), QString::fromUtf8(c.refreshed));
+    w.ShowPrevious();
+    EXPECT_EQ(Title(), QString::fromUtf8(c.previous));
+    w.ShowNext();
+    EXPECT_EQ(Title(), QString::fromUtf8(c.refreshed));
+  }
 }
 
 // A folder that vanishes shows as an empty list, whichever way that is noticed; nothing

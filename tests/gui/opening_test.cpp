@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <array>
 #include <filesystem>
 
 #include "opening.h"
@@ -188,7 +189,8 @@ struct RecentDirectoryCase {
   const char* randomSlides;
   const char* randomFromDirectory;
   bool random;
-  std::int32_t fixedPick;
+  // The entry picked with seeds 1 to 5: a random pick is std::mt19937's first uniform draw.
+  std::array<std::int32_t, 5> picks;
 };
 
 void PrintTo(const RecentDirectoryCase& c, std::ostream* out) {
@@ -210,8 +212,7 @@ TEST_P(StartUpFromRecentDirectory, PicksTheEntryItsSettingsAskFor) {
                       {"Случайные слайды", c.randomSlides},
                       {"Случайное открытие из недавней директории", c.randomFromDirectory}});
   for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
-    std::mt19937 expectedRandom(seed);
-    const std::int32_t pick = c.random ? RandomChoice(names.size(), expectedRandom) : c.fixedPick;
+    const std::int32_t pick = c.picks[seed - 1];
     MainWindow& w = Build(seed);
     EXPECT_EQ(w.State().CurrentIndex, pick);
     EXPECT_EQ(Title(), QStringLiteral("Кадрис : %1/4  %2")
@@ -222,10 +223,10 @@ TEST_P(StartUpFromRecentDirectory, PicksTheEntryItsSettingsAskFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, StartUpFromRecentDirectory,
-                         ::testing::Values(RecentDirectoryCase{"0", "0", "0", false, 0},
-                                           RecentDirectoryCase{"1", "0", "1", false, 3},
-                                           RecentDirectoryCase{"0", "1", "1", true, 0},
-                                           RecentDirectoryCase{"1", "1", "0", true, 0}),
+                         ::testing::Values(RecentDirectoryCase{"0", "0", "0", false, {0, 0, 0, 0, 0}},
+                                           RecentDirectoryCase{"1", "0", "1", false, {3, 3, 3, 3, 3}},
+                                           RecentDirectoryCase{"0", "1", "1", true, {1, 1, 2, 3, 0}},
+                                           RecentDirectoryCase{"1", "1", "0", true, {1, 1, 2, 3, 0}}),
                          [](const auto& info) {
                            return std::string(info.param.slideShow[0] == '1' ? "Slides" : "NoSlides") +
                                   (info.param.random ? "Random" : "Fixed");

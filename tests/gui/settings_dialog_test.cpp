@@ -592,11 +592,3 @@ TEST_F(SettingsDialogTest, OpensModallyOverADisabledMainWindow) {
 
 }  // namespace
 }  // namespace kadris
-
-int main(int argc, char** argv) {
-  // Listing the tests at build time needs no display either.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -7,8 +7,7 @@ set -uo pipefail
 convert=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/../e2e/helpers.sh"
 mkdir -p "$work/in" "$work/out"
 
 # Names that differ only in bytes that are not UTF-8.
@@ -18,7 +17,7 @@ head -c 6912 /dev/urandom >"$work/in/a"$'\xfe'".scr"
 status=$?
 pngs=$(find "$work/out" -type f -printf x | wc -c)
 if [[ $pngs -ne 2 ]] && [[ $status -ne 1 ]]; then
-  fail "two inputs gave $pngs PNG files and exit $status"
+  fail_later "two inputs gave $pngs PNG files and exit $status"
 fi
 echo "checked: names that differ only in bytes that are not UTF-8"
 
@@ -28,9 +27,9 @@ head -c 6912 /dev/urandom >"$work/in/other.hgr"
 for name in big.scr other.hgr; do
   "$convert" -o "$work/out" -- "$work/in/$name" >/dev/null 2>"$work/stderr"
   status=$?
-  [[ $status -eq 1 ]] || fail "$name holds no picture, but exit $status"
-  grep -q "$name: ." "$work/stderr" || fail "$name: no reason given"
-  [[ ! -e "$work/out/$name.png" ]] || fail "$name: a PNG written for no picture"
+  [[ $status -eq 1 ]] || fail_later "$name holds no picture, but exit $status"
+  grep -q "$name: ." "$work/stderr" || fail_later "$name: no reason given"
+  [[ ! -e "$work/out/$name.png" ]] || fail_later "$name: a PNG written for no picture"
 done
 echo "checked: no picture is a failure"
 
@@ -40,11 +39,11 @@ head -c 6912 /dev/urandom >"$work/in/$name"
 status=$?
 if [[ $status -eq 1 ]]; then
   # The cause must follow the output's name, not end the line.
-  grep -q 'cannot write [^ ]*\.png$' "$work/stderr" && fail "255-byte name: no cause given: $(cat "$work/stderr")"
+  grep -q 'cannot write [^ ]*\.png$' "$work/stderr" && fail_later "255-byte name: no cause given: $(cat "$work/stderr")"
 elif [[ $status -ne 0 ]]; then
-  fail "255-byte name: exit $status"
+  fail_later "255-byte name: exit $status"
 fi
 echo "checked: a 255-byte name"
 
-[[ $failures -eq 0 ]] || { echo "$failures failures" >&2; exit 1; }
+end_of_failures
 echo "converter keeps every picture: all rows passed"

@@ -10,8 +10,7 @@ convert=$1
 formats=$2
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/../e2e/helpers.sh"
 
 mapfile -t extensions < <(grep -o '{"\.[A-Z0-9]*"' "$formats" | tr -d '{"')
 [[ ${#extensions[@]} -ge 19 ]] || { echo "FAIL: read ${#extensions[@]} extensions from $formats" >&2; exit 1; }
@@ -34,14 +33,14 @@ run_convert() {
     timeout 20 "$convert" "${args[@]}" -- "$@" >"$work/stdout" 2>"$work/stderr"
     status=$?
     if [[ $status -eq 124 ]]; then
-      fail "$label ($mode): still running after 20 s"
+      fail_later "$label ($mode): still running after 20 s"
     elif [[ $status -gt 1 ]]; then
-      fail "$label ($mode): exit $status: $(head -c 300 "$work/stderr")"
+      fail_later "$label ($mode): exit $status: $(head -c 300 "$work/stderr")"
     elif [[ $status -eq 1 ]]; then
       # One line per failed file, each naming its cause after the file.
-      grep -q '^kadris-convert: .*: .' "$work/stderr" || fail "$label ($mode): exit 1 without a reason"
+      grep -q '^kadris-convert: .*: .' "$work/stderr" || fail_later "$label ($mode): exit 1 without a reason"
     elif [[ -s $work/stderr ]]; then
-      fail "$label ($mode): exit 0 but said: $(head -c 300 "$work/stderr")"
+      fail_later "$label ($mode): exit 0 but said: $(head -c 300 "$work/stderr")"
     fi
   done
 }
@@ -59,8 +58,8 @@ for extension in "${extensions[@]}"; do
 done
 before=$(snapshot "$in")
 for file in "$in"/*; do run_convert "$(basename "$file")" "$file"; done
-[[ $(snapshot "$in") == "$before" ]] || fail "the input folder changed"
-[[ -z $(find "$out" -type f ! -name '*.png') ]] || fail "wrote files that are not PNG: $(find "$out" -type f ! -name '*.png')"
+[[ $(snapshot "$in") == "$before" ]] || fail_later "the input folder changed"
+[[ -z $(find "$out" -type f ! -name '*.png') ]] || fail_later "wrote files that are not PNG: $(find "$out" -type f ! -name '*.png')"
 echo "ok: every size of every extension"
 
 # Named like pictures, but no picture files: on the command line they fail at once.
@@ -74,11 +73,11 @@ ln -s "$in/nowhere.scr" "$in/dangling.scr"
 for name in fifo.scr device.scr null.atr folder.scr dangling.scr; do
   timeout 10 "$convert" -o "$out" -- "$in/$name" >/dev/null 2>"$work/stderr"
   status=$?
-  [[ $status -eq 1 ]] || fail "$name: exit $status, not 1"
-  grep -q "$name: ." "$work/stderr" || fail "$name: no reason given: $(cat "$work/stderr")"
+  [[ $status -eq 1 ]] || fail_later "$name: exit $status, not 1"
+  grep -q "$name: ." "$work/stderr" || fail_later "$name: no reason given: $(cat "$work/stderr")"
 done
 run_convert "special files with a picture" "$in"/*
-[[ -s $out/good.scr.png ]] || fail "the picture among special files was not converted"
+[[ -s $out/good.scr.png ]] || fail_later "the picture among special files was not converted"
 echo "ok: FIFO, device links, directory and dangling link"
 
 # Hostile names: every byte but '/' and NUL is a Linux file name's.
@@ -89,12 +88,12 @@ for name in "${hostile[@]}"; do head -c 6912 /dev/urandom >"$in/$name"; done
 for name in "${hostile[@]}"; do
   timeout 10 "$convert" -o "$out" -- "$in/$name" >/dev/null 2>"$work/stderr"
   status=$?
-  [[ $status -eq 0 ]] || fail "$(printf '%q' "$name"): exit $status: $(cat "$work/stderr")"
-  timeout 10 "$convert" --info -- "$in/$name" >"$work/stdout" 2>/dev/null || fail "$(printf '%q' "$name"): --info failed"
-  grep -qF -- "$in/$name" "$work/stdout" || fail "$(printf '%q' "$name"): --info does not name the file"
+  [[ $status -eq 0 ]] || fail_later "$(printf '%q' "$name"): exit $status: $(cat "$work/stderr")"
+  timeout 10 "$convert" --info -- "$in/$name" >"$work/stdout" 2>/dev/null || fail_later "$(printf '%q' "$name"): --info failed"
+  grep -qF -- "$in/$name" "$work/stdout" || fail_later "$(printf '%q' "$name"): --info does not name the file"
 done
 written=$(find "$out" -type f -printf x | wc -c)
-[[ $written -eq ${#hostile[@]} ]] || fail "expected ${#hostile[@]} PNG files, found $written"
+[[ $written -eq ${#hostile[@]} ]] || fail_later "expected ${#hostile[@]} PNG files, found $written"
 echo "ok: names with a line break, backslash, colon, invalid UTF-8, blanks, dash, star"
 
 # A path over 4,095 bytes: a clear failure, no crash.
@@ -103,9 +102,9 @@ while [[ ${#long} -le 4200 ]]; do long="$long/$(printf 'd%.0s' {1..200})"; done
 (mkdir -p "$long" 2>/dev/null) || true
 timeout 10 "$convert" -o "$out" -- "$long/x.scr" >/dev/null 2>"$work/stderr"
 status=$?
-[[ $status -eq 1 ]] || fail "a path of ${#long} bytes: exit $status, not 1"
-grep -q 'x.scr: .' "$work/stderr" || fail "a path of ${#long} bytes: no reason given"
+[[ $status -eq 1 ]] || fail_later "a path of ${#long} bytes: exit $status, not 1"
+grep -q 'x.scr: .' "$work/stderr" || fail_later "a path of ${#long} bytes: no reason given"
 echo "ok: a path over 4,095 bytes"
 
-[[ $failures -eq 0 ]] || { echo "$failures failures" >&2; exit 1; }
+end_of_failures
 echo "convert matrix: all rows passed"

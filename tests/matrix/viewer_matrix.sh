@@ -28,19 +28,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-
-# Polls `$@` every 0.1 s for at most $2 s... (first argument: seconds).
-wait_for() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../e2e/helpers.sh"
 
 mapfile -t extensions < <(grep -o '{"\.[A-Z0-9]*"' "$formats" | tr -d '{"')
 
@@ -55,19 +43,8 @@ export XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/home/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 : >"$work/stderr"
 
-# write_config KEY=VALUE...: the section with these keys, in Windows-1251.
-write_config() {
-  { printf '[Настройки]\r\n'; printf '%s\r\n' "$@"; } | iconv -f UTF-8 -t CP1251 >"$config"
-}
-
 window=
 title=
-# The window of the viewer just started, never one of the last, which the X server may
-# still be tearing down.
-find_window() {
-  window=$(xdotool search --onlyvisible --pid "$viewer_pid" --name '^Кадрис' 2>/dev/null | head -1)
-  [[ -n $window ]]
-}
 read_title() { title=$(xdotool getwindowname "$window" 2>/dev/null); }
 title_differs_from() { read_title && [[ $title != "$1" ]]; }
 title_shows() { read_title && [[ $title == *"$1"* ]]; }
@@ -80,7 +57,7 @@ start_viewer() {
   "${as_user[@]}" "$bin/kadris" "$@" 2>>"$work/stderr" &
   viewer_pid=$!
   if ! wait_for 15 find_window; then
-    fail "$label: no window appeared"
+    fail_later "$label: no window appeared"
     return 1
   fi
   read_title
@@ -91,18 +68,18 @@ press_right() {
   local before=$title
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   xdotool key Right
-  wait_for 10 title_differs_from "$before" || { fail "$1: Right left the title at '$before'"; return 1; }
+  wait_for 10 title_differs_from "$before" || { fail_later "$1: Right left the title at '$before'"; return 1; }
 }
 
 # stop_viewer LABEL: SIGTERM closes it as the user would, with exit status 0.
 stop_viewer() {
-  kill -0 "$viewer_pid" 2>/dev/null || fail "$1: the viewer is gone"
+  kill -0 "$viewer_pid" 2>/dev/null || fail_later "$1: the viewer is gone"
   kill -TERM "$viewer_pid" 2>/dev/null
   local status=0
-  timeout 15 tail --pid="$viewer_pid" -f /dev/null || fail "$1: still running 15 s after SIGTERM"
+  timeout 15 tail --pid="$viewer_pid" -f /dev/null || fail_later "$1: still running 15 s after SIGTERM"
   wait "$viewer_pid" 2>/dev/null || status=$?
   viewer_pid=
-  [[ $status -eq 0 ]] || fail "$1: exit status $status"
+  [[ $status -eq 0 ]] || fail_later "$1: exit status $status"
 }
 
 # Everything but the program's own folder (where the configuration file is replaced),
@@ -115,8 +92,8 @@ wrote_only_configuration() {
   local after
   after=$(snapshot)
   [[ $after == "$1" ]] ||
-    fail "$2: the viewer wrote outside its configuration file: $(diff <(echo "$1") <(echo "$after") | head -5)"
-  [[ $(ls -A "$bin") == $'kadris\nКадрис.кфг' ]] || fail "$2: beside the program: $(ls -A "$bin" | tr '\n' ' ')"
+    fail_later "$2: the viewer wrote outside its configuration file: $(diff <(echo "$1") <(echo "$after") | head -5)"
+  [[ $(ls -A "$bin") == $'kadris\nКадрис.кфг' ]] || fail_later "$2: beside the program: $(ls -A "$bin" | tr '\n' ' ')"
 }
 
 # answers_keys LABEL: with no list to step through, "2" (Экран х2) still resizes the window.
@@ -127,10 +104,10 @@ answers_keys() {
   before=$(window_width)
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   xdotool key 2
-  wait_for 10 width_differs_from "$before" || fail "$1: the window does not answer keys"
+  wait_for 10 width_differs_from "$before" || fail_later "$1: the window does not answer keys"
 }
 
-write_config "Запуск недавнего файла=0"
+write_config "$config" "Запуск недавнего файла=0"
 
 # A folder: one good picture and, per extension, an empty, a short, a long, a 64 KiB + 7
 # byte and a 4 GiB sparse file.
@@ -233,7 +210,7 @@ case $rows in
     mkdir -p "$show"
     for name in A B C D; do head -c 6912 /dev/urandom >"$show/$name.SCR"; done
     chmod 000 "$show/B.SCR"
-    write_config "Запуск недавнего файла=1" "Недавний файл=$show/A.SCR" "Показ слайдов=1" "Интервал слайдов=1"
+    write_config "$config" "Запуск недавнего файла=1" "Недавний файл=$show/A.SCR" "Показ слайдов=1" "Интервал слайдов=1"
     unprivileged=1
     if [[ $(id -u) -eq 0 ]]; then
       if setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
@@ -257,28 +234,26 @@ case $rows in
       exit 77
     fi
     before=$(snapshot)
-    if true; then
-      start_viewer "slide show" && {
-        wait_for 10 title_shows "C.SCR" || fail "slide show stopped at the unreadable file: '$title'"
-        grep -q "B.SCR" "$work/stderr" || fail "the unreadable file was not reported on standard error"
-        echo "ok: the slide show passes an unreadable file and says so"
+    start_viewer "slide show" && {
+      wait_for 10 title_shows "C.SCR" || fail_later "slide show stopped at the unreadable file: '$title'"
+      grep -q "B.SCR" "$work/stderr" || fail_later "the unreadable file was not reported on standard error"
+      echo "ok: the slide show passes an unreadable file and says so"
 
-        wait_for 10 title_shows "A.SCR"
-        mv "$show/C.SCR" "$show/E.SCR"
-        rm -f "$show/D.SCR"
-        before=$(snapshot)
-        wait_for 15 title_shows "E.SCR" || fail "the renamed file never came: '$title'"
-        for _ in 1 2 3 4 5; do
-          sleep 1
-          read_title
-          [[ $title == *D.SCR* || $title == *C.SCR* ]] && fail "shows a file that is gone: '$title'"
-        done
-        press_right "slide show after renames"
-        echo "ok: files renamed and deleted under the slide show"
-        stop_viewer "slide show"
-      }
-      wrote_only_configuration "$before" "slide show"
-    fi
+      wait_for 10 title_shows "A.SCR"
+      mv "$show/C.SCR" "$show/E.SCR"
+      rm -f "$show/D.SCR"
+      before=$(snapshot)
+      wait_for 15 title_shows "E.SCR" || fail_later "the renamed file never came: '$title'"
+      for _ in 1 2 3 4 5; do
+        sleep 1
+        read_title
+        [[ $title == *D.SCR* || $title == *C.SCR* ]] && fail_later "shows a file that is gone: '$title'"
+      done
+      press_right "slide show after renames"
+      echo "ok: files renamed and deleted under the slide show"
+      stop_viewer "slide show"
+    }
+    wrote_only_configuration "$before" "slide show"
     ;;
   *)
     echo "unknown rows: $rows" >&2
@@ -286,5 +261,5 @@ case $rows in
     ;;
 esac
 
-[[ $failures -eq 0 ]] || { echo "$failures failures" >&2; exit 1; }
+end_of_failures
 echo "viewer matrix: all rows passed"

@@ -5,7 +5,7 @@ set -u
 convert=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../e2e/helpers.sh"
 
 "$convert" >/dev/null 2>&1; [[ $? -eq 2 ]] || fail "no file should exit 2"
 "$convert" --bogus a.scr >/dev/null 2>&1; [[ $? -eq 2 ]] || fail "unknown option should exit 2"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "formats.h"
 #include "image_file.h"
 #include "open_image.h"
 #include "temp_dir.h"
@@ -87,6 +88,67 @@ TEST(OpenImage, AnUnknownExtensionClearsThePictureAndShowsModeZero) {
   EXPECT_EQ(screen.DisplayMode, 0);
   EXPECT_EQ(screen.WorkBitmap.IndexAt(0, 0), 0);
   EXPECT_EQ(screen.HiResBitmap.IndexAt(0, 0), 1);  // kept, but not shown
+}
+
+// Every format read from a file on disk: the last byte its layout uses decides a pixel, so a
+// capacity short of the layout shows (the decoders' own tests hand them whole buffers). The
+// pixel must show another colour than with that byte 0. Offsets are the formats' own.
+TEST(OpenImage, TheLastByteOfEveryLayoutReachesItsPixel) {
+  struct Byte {
+    std::size_t offset;
+    std::uint8_t value;
+  };
+  struct Case {
+    const char* extension;
+    std::size_t size;
+    Byte deciding;
+    Byte setup;  // what makes that byte show where zeros do not ({0, 0}: nothing)
+    int x;       // of the bottom line's last pixel
+  };
+  const Case cases[] = {
+      {".SCR", 6144, {6143, 0xFF}, {0, 0}, 255},        // the bottom-right bitmap byte
+      {".SCR", 6912, {6911, 0x3F}, {0, 0}, 255},        // the bottom-right attribute
+      {".SCR", 6976, {6975, 0xFF}, {6911, 0xF8}, 255},  // palette 3's last paper, for that cell
+      {".SCR", 12288, {12287, 0x3F}, {0, 0}, 255},      // the bottom line's last 8x1 attribute
+      {".SCR", 12289, {12288, 0x08}, {0, 0}, 511},      // the mode byte's colour pair
+      {".ATR", 768, {767, 0x3F}, {0, 0}, 255},
+      {".GSC", 13824, {13823, 0x3F}, {0, 0}, 255},  // the second screen's last attribute
+      {".IMG", 13824, {13823, 0x3F}, {0, 0}, 255},
+      {".HRG", 24578, {24577, 0x08}, {0, 0}, 511},  // the second frame's control byte
+      {".MLT", 12288, {12287, 0x3F}, {0, 0}, 255},
+      {".MC", 12288, {12287, 0x3F}, {0, 0}, 255},
+      {".IFL", 9216, {9215, 0x3F}, {0, 0}, 255},
+      {".MCX", 24576, {24575, 0x3F}, {0, 0}, 255},  // the second picture's last attribute
+      {".MG1", 19456, {19455, 0x3F}, {0, 0}, 255},  // code 0, mixed: the second screen's last side
+      {".MG2", 19456, {19455, 0x3F}, {0, 0}, 255},
+      {".MG4", 19456, {19455, 0x3F}, {0, 0}, 255},
+      {".MG8", 19456, {19455, 0x3F}, {0, 0}, 255},
+      {".MGS", 36871, {36870, 7}, {4, 2}, 255},   // every line its own colours: the last paper
+      {".3", 18432, {18431, 0xFF}, {0, 0}, 255},  // the blue plane's last byte
+      {".RGB", 18432, {18431, 0xFF}, {0, 0}, 255},
+      {".SS4", 24617, {24611, 0x7F}, {24575, 0xFF}, 255},  // palette B's entry 15; 5 bytes unread
+      {".SCS4", 24617, {24611, 0x7F}, {24575, 0xFF}, 255},
+  };
+  testing::TempDir dir;
+  const auto colourOf = [&](const Case& c, std::uint8_t decidingValue) {
+    std::vector<std::uint8_t> bytes(c.size);
+    bytes[c.setup.offset] = c.setup.value;
+    bytes[c.deciding.offset] = decidingValue;
+    Screen screen;
+    const OpenOutcome outcome = OpenImageFile(screen, dir.Write(std::string("picture") + c.extension, bytes));
+    EXPECT_FALSE(outcome.Failure) << c.extension;
+    return ShownBitmap(screen).ColorAt(c.x, 191);
+  };
+  for (const Case& c : cases) {
+    const Rgb blank = colourOf(c, 0);
+    EXPECT_NE(colourOf(c, c.deciding.value), blank) << c.extension << ' ' << c.size;
+  }
+  // Every format but the one that shows nothing has its case.
+  for (const ImageFormat& format : ImageFormats) {
+    const bool covered =
+        std::ranges::any_of(cases, [&](const Case& c) { return c.extension == format.Extension; });
+    EXPECT_TRUE(covered || format.Decoder == DecoderId::OtherHr) << format.Extension;
+  }
 }
 
 // The file read from disk and the same bytes handed over in memory show the same picture,

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "decoded_picture.h"
-#include "multicolour.h"
+#include "multicolor.h"
 
 namespace kadris {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "screen.h"
+#include "decoder.h"
 
 namespace kadris {
 
@@ -25,14 +25,12 @@ constexpr int MulticolourCapacity(MulticolourLayout layout) {
 // Two .MC pictures back to back.
 inline constexpr int MulticolourPairCapacity = 4 * BitmapAreaSize;
 
-// Draw `buffer` (the layout's capacity) in WorkBitmap with a black border.
-void DrawMulticolour(Screen& screen, MulticolourLayout layout, std::span<const std::uint8_t> buffer);
-void DrawMulticolourPair(Screen& screen, std::span<const std::uint8_t> buffer);
-
-// DrawMulticolour for one layout, in the shape of every other decoder.
-template <MulticolourLayout layout>
-void DrawMulticolourAs(Screen& screen, std::span<const std::uint8_t> buffer) {
-  DrawMulticolour(screen, layout, buffer);
-}
+// Draw `bytes` (the layout's capacity of them) in WorkBitmap with a black border: one
+// picture in the layout the extension chose, or the mixed pair.
+template <MulticolourLayout Layout>
+ReadFailure DecodeMulticolourFile(Screen& screen, std::span<const std::uint8_t> bytes,
+                                  std::uint64_t fileSize);
+ReadFailure DecodeMulticolourPair(Screen& screen, std::span<const std::uint8_t> bytes,
+                                  std::uint64_t fileSize);
 
 }  // namespace kadris

@@ -1,4 +1,6 @@
-#include "decode_table.h"
+// The decoders' speed table: every sample picture, decoded from bytes already in memory by
+// its format's decoder, timed in CPU time beside a memcpy of the bitmap bytes that decode
+// writes, the two alternating in the same run. Also the whole OpenImage (open_image_bench).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,12 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "formats.h"
+#include "sample.h"
 
 namespace kadris::bench {
 namespace {
@@ -24,9 +32,13 @@ double ThreadCpuNanoseconds() {
   return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
 }
 
+// One row of the table: a sample file as its decoder gets it, the format's capacity of its
+// first bytes (zeros past its end) and its size.
 struct Row {
   std::string name;
-  std::size_t outputBytes;
+  Decoder decode;
+  std::vector<std::uint8_t> buffer;
+  std::uint64_t fileSize;
 };
 
 std::vector<Row>& Rows() {
@@ -37,15 +49,18 @@ std::vector<Row>& Rows() {
 // Each iteration is one repetition: a batch of decodes, then a batch of copies of the
 // bytes the decode writes, each timed in the thread's CPU time. The least of each over all
 // repetitions is what the machine can do; noise from other work only adds to a sample.
-void DecodeBesideMemcpy(benchmark::State& state, const std::vector<std::uint8_t>& file, DrawFromBytes draw,
-                        std::size_t outputBytes) {
+void DecodeBesideMemcpy(benchmark::State& state, const Row& row) {
   auto screen = std::make_unique<Screen>();
+  row.decode(*screen, row.buffer, row.fileSize);
+  // The bytes of the bitmap the decode writes (49,152 for 256x192 at 8 bits).
+  const std::size_t outputBytes = ShownBitmap(*screen).Bytes().size();
   std::vector<std::uint8_t> from(outputBytes, 0x5A), to(outputBytes);
   double decodeLeast = std::numeric_limits<double>::max(), copyLeast = decodeLeast;
   for (auto _ : state) {
     const double start = ThreadCpuNanoseconds();
     for (int i = 0; i < Batch; ++i) {
-      draw(*screen, file);
+      const ReadFailure failure = row.decode(*screen, row.buffer, row.fileSize);
+      benchmark::DoNotOptimize(failure);
       benchmark::ClobberMemory();
     }
     const double decoded = ThreadCpuNanoseconds();
@@ -96,21 +111,30 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Run> results_;
 };
 
-}  // namespace
-
-bool RegisterDecodeBenchmark(const std::string& name, std::vector<std::uint8_t> file, DrawFromBytes draw,
-                             std::size_t outputBytes) {
-  Rows().push_back({name, outputBytes});
-  auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(file));
-  benchmark::RegisterBenchmark(name.c_str(), [bytes, draw, outputBytes](benchmark::State& state) {
-    DecodeBesideMemcpy(state, *bytes, draw, outputBytes);
-  });
-  return true;
+// A row for each sample whose decoder and size no earlier sample had: .3 and .RGB, or
+// .SS4 and .SCS4, are one decode.
+void RegisterRows() {
+  for (const Sample& sample : AllSamples()) {
+    const ImageFormat* format = FormatOfDecoder(DecoderForExtension(ExtensionOf(sample.FileName)));
+    const auto sameDecode = [&](const Row& row) {
+      return row.decode == format->Decode && row.fileSize == sample.Bytes.size();
+    };
+    if (!format || std::ranges::any_of(Rows(), sameDecode)) continue;
+    std::vector<std::uint8_t> buffer = sample.Bytes;
+    buffer.resize(static_cast<std::size_t>(format->Capacity));
+    Rows().push_back({sample.FileName + "/" + std::to_string(sample.Bytes.size()), format->Decode,
+                      std::move(buffer), sample.Bytes.size()});
+  }
+  for (const Row& row : Rows())
+    benchmark::RegisterBenchmark(row.name.c_str(),
+                                 [&row](benchmark::State& state) { DecodeBesideMemcpy(state, row); });
 }
 
+}  // namespace
 }  // namespace kadris::bench
 
 int main(int argc, char** argv) {
+  kadris::bench::RegisterRows();
   benchmark::Initialize(&argc, argv);
   kadris::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
