@@ -93,6 +93,11 @@ std::optional<ScrVariant> ScrVariantOfSize(std::uint64_t size) {
   return static_cast<ScrVariant>(index);
 }
 
+bool IsScrLayoutSize(std::uint64_t size) {
+  const std::optional<ScrVariant> variant = ScrVariantOfSize(size);
+  return variant && static_cast<std::uint64_t>(LayoutSizes[static_cast<std::size_t>(*variant)]) == size;
+}
+
 ReadFailure DecodeScr(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
   const std::optional<ScrVariant> variant = ScrVariantOfSize(fileSize);
   if (!variant) return std::nullopt;

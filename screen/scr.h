@@ -27,6 +27,10 @@ constexpr std::uint8_t ScrVariantIndex(std::uint32_t size) {
 // outside the five, or a size of 65536 bytes or more, which the rule was never meant for.
 std::optional<ScrVariant> ScrVariantOfSize(std::uint64_t size);
 
+// Whether `size` is exactly one of the five layouts' sizes, rather than a size the rule
+// merely maps onto one.
+bool IsScrLayoutSize(std::uint64_t size);
+
 // The most bytes a variant reads: the largest layout.
 inline constexpr int ScrCapacity = 12289;
 

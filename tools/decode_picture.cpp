@@ -6,11 +6,6 @@
 namespace kadris {
 namespace {
 
-bool IsLayoutSize(std::uint64_t size) {
-  const auto variant = ScrVariantOfSize(size);
-  return variant && static_cast<std::uint64_t>(ScrLayoutSize(*variant)) == size;
-}
-
 ToolFailure PictureOf(const OpenOutcome& outcome, ScrSizes sizes) {
   if (outcome.Failure) return outcome.Failure;
   switch (outcome.Decoder) {
@@ -19,7 +14,7 @@ ToolFailure PictureOf(const OpenOutcome& outcome, ScrSizes sizes) {
     case DecoderId::OtherHr:
       return "no picture: a .HGR file holds no picture that can be shown";
     case DecoderId::Scr:
-      if (sizes == ScrSizes::LayoutsOnly ? !IsLayoutSize(outcome.FileSize)
+      if (sizes == ScrSizes::LayoutsOnly ? !IsScrLayoutSize(outcome.FileSize)
                                          : !ScrVariantOfSize(outcome.FileSize))
         return "no picture: no .SCR layout is " + std::to_string(outcome.FileSize) + " bytes long";
       return std::nullopt;
