@@ -258,6 +258,11 @@ bool PutRecent(IniProfile& profile, std::size_t index, const std::string& value)
   return profile.Set(names.section, key, *stored);
 }
 
+// Whether the file's geometry is the window's: saved on close, or frozen.
+bool StoresGeometry(const Settings& settings) {
+  return settings.UseFrozenGeometry == 1 || settings.SaveGeometryOnClose == 1;
+}
+
 void Centre(WindowPlacement& window) {
   // In 64 bits, so that no window size can overflow; division truncates toward zero.
   const std::int64_t top = (std::int64_t{window.ScreenHeight()} - window.Height()) / 2 - kCentreLift;
@@ -282,7 +287,7 @@ std::int32_t ParseLeadingInteger(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-bool LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement& window) {
+void ReadConfiguration(Settings& settings, const fs::path& file) {
   const FileText text = ReadFileText(file);
   if (text.partial) {
     std::fprintf(stderr,
@@ -299,25 +304,34 @@ bool LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement
   KeyAccess access(profile, writing);
   for (std::size_t i = 0; i < kKeyFields.size(); ++i) access.Exchange(settings, i);
 
-  const StoredNames& names = Names(profile.Encoding());
-  bool placed = false;
-  if (settings.UseFrozenGeometry == 1 || settings.SaveGeometryOnClose == 1) {
+  if (StoresGeometry(settings)) {
+    const StoredNames& names = Names(profile.Encoding());
     settings.WindowHeight = access.Int(names.height, settings.WindowHeight);
     if (settings.WindowHeight >= kShortestHeight) {
       settings.WindowX = access.Int(names.x, settings.WindowX);
-      window.SetLeft(settings.WindowX);
       settings.WindowY = access.Int(names.y, settings.WindowY);
-      window.SetTop(settings.WindowY);
-      window.SetHeight(settings.WindowHeight);
       settings.WindowWidth = access.Int(names.width, settings.WindowWidth);
-      window.SetWidth(settings.WindowWidth);
-      placed = true;
     }
-  } else {
-    Centre(window);
   }
   if (text.state == FileState::Missing) ReplaceFileAtomically(file, profile.Text());
-  return placed;
+}
+
+bool PlaceWindow(const Settings& settings, WindowPlacement& window) {
+  if (!StoresGeometry(settings)) {
+    Centre(window);
+    return false;
+  }
+  if (settings.WindowHeight < kShortestHeight) return false;
+  window.SetLeft(settings.WindowX);
+  window.SetTop(settings.WindowY);
+  window.SetHeight(Saturated(std::int64_t{settings.WindowHeight} + HeightAllowance));
+  window.SetWidth(settings.WindowWidth);
+  return true;
+}
+
+bool LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement& window) {
+  ReadConfiguration(settings, file);
+  return PlaceWindow(settings, window);
 }
 
 bool SaveConfiguration(const Settings& settings, const fs::path& file) {

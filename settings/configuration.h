@@ -57,14 +57,25 @@ class WindowPlacement {
 std::filesystem::path ConfigurationFilePath(const std::filesystem::path& programDirectory,
                                             const std::filesystem::path& installedDirectory = {});
 
-// Reads the file into `settings` and places the window by it, or centres the window. A
-// missing file is created holding the values in memory. A file that cannot be read leaves
-// every field as it was. Returns whether the stored geometry was applied to the window.
+// Reads the file into `settings`: the twelve keys that are not geometry, then the
+// geometry when saving or freezing it is on ("Высота" first: below 20 the other three are
+// left unread). A missing file is created holding the values in memory. A file that cannot
+// be read leaves every field as it was. Needs no window.
 //
 // The file is Windows-1251 text; one that holds its section in UTF-8 and not in Windows-1251
 // (as a Linux editor saves it) is read and written in UTF-8, said in one line on standard
 // error. A file larger than 1 MiB is read up to its last whole line within that size and
 // never written, also said in one line.
+void ReadConfiguration(Settings& settings, const std::filesystem::path& file);
+
+// Places the window as `settings` ask: when saving or freezing the geometry is on and the
+// stored "Высота" is 20 or more, at the stored place and size, the outer height being
+// "Высота" plus HeightAllowance, so the window is as large as it was when it was stored;
+// with both off, centred on the primary screen, 15 pixels above centre; otherwise where it
+// is. Returns whether the stored geometry was applied.
+bool PlaceWindow(const Settings& settings, WindowPlacement& window);
+
+// Both steps: reads the file, then places the window.
 bool LoadConfiguration(Settings& settings, const std::filesystem::path& file, WindowPlacement& window);
 
 // The writers below read the file once and replace it whole once, keeping every line they

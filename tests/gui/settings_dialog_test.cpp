@@ -353,6 +353,14 @@ TEST_F(AllOnSettingsDialogTest, ResetThenCloseChangesNothing) {
       EXPECT_FALSE(box->isChecked()) << c;
     }
   }
+  // The enabling follows the cleared ticks: nothing greyed is left that the user could not
+  // tick any more, and the two random choices are greyed with what they belong to.
+  for (Control c : {SaveGeometry, RecentFile}) {
+    EXPECT_TRUE(Box(c)->isEnabled()) << c;
+  }
+  for (Control c : {RandomFromDirectory, RandomSlides}) {
+    EXPECT_FALSE(Box(c)->isEnabled()) << c;
+  }
   dialog->close();
   dialog.reset();
   EXPECT_EQ(settings, before);

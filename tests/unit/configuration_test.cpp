@@ -165,8 +165,9 @@ TEST_F(ConfigurationTest, StoredGeometryIsAppliedFromAHeightOfTwenty) {
     LoadConfiguration(settings_, file_, window_);
     EXPECT_EQ(settings_.WindowHeight, c.height);
     if (c.restored) {
+      // The window is as large as when it was stored: the allowance is given back.
       EXPECT_EQ(std::vector({window_.left, window_.top, window_.width, window_.height}),
-                std::vector({10, 20, 400, c.height}));
+                std::vector({10, 20, 400, c.height + HeightAllowance}));
       EXPECT_EQ(std::vector({settings_.WindowX, settings_.WindowY, settings_.WindowWidth}),
                 std::vector({10, 20, 400}));
     } else {
@@ -283,7 +284,8 @@ TEST_F(ConfigurationTest, GeometryFrozenThenClosedElsewhereStoresTheClosedWindow
     window_.width = g.width;
     window_.height = g.height;
   };
-  moveTo(g0);  // the viewer gives the restored window its allowance back
+  EXPECT_EQ(std::vector({window_.left, window_.top, window_.width, window_.height}),
+            std::vector({g0.x, g0.y, g0.width, g0.height}));
   moveTo(g1);
   ASSERT_TRUE(SaveConfiguration(settings_, file_));
   ASSERT_TRUE(SaveWindowGeometry(settings_, file_, window_));
@@ -297,7 +299,7 @@ TEST_F(ConfigurationTest, GeometryFrozenThenClosedElsewhereStoresTheClosedWindow
   // The next start shows the window where it was closed.
   Settings next;
   LoadConfiguration(next, file_, window_);
-  EXPECT_EQ(std::vector({window_.left, window_.top, window_.width, window_.height + HeightAllowance}),
+  EXPECT_EQ(std::vector({window_.left, window_.top, window_.width, window_.height}),
             std::vector({g0.x, g0.y, g0.width, g0.height}));
 }
 
