@@ -407,8 +407,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     slideTimer_.stop();
     refreshTimer_.stop();
     state_.FileList.reset();
-    SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName, state_.CurrentDirectory,
-                      placement_);
+    if (!SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName, state_.CurrentDirectory,
+                           placement_))
+      ReportSettingsNotWritten(configurationFile_);
   }
   event->accept();
 }
