@@ -80,8 +80,7 @@ QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle*
 MainWindow::MainWindow(const MainWindowOptions& options)
     : configurationFile_(options.configurationFile),
       random_(options.randomSeed),
-      chooseFile_(options.chooseFile),
-      commandLineFile_(options.commandLineFile) {
+      chooseFile_(options.chooseFile) {
   setWindowTitle(QStringLiteral("Кадрис"));
   setAcceptDrops(true);
   qApp->installEventFilter(this);
@@ -197,6 +196,7 @@ bool MainWindow::RunStartupStep(const StartupStep& step) {
     case StartupOpen::NamedFile:
       return AcceptDroppedFiles({step.file});
     case StartupOpen::RecentFile: {
+      state_.CurrentFileName = step.file;
       const bool opened = IsExistingFile(step.file);
       if (opened) OpenCurrentFile();
       state_.CurrentDirectory = step.directory;

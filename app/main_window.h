@@ -117,7 +117,6 @@ class MainWindow : public QMainWindow {
   std::filesystem::path configurationFile_;
   std::mt19937 random_;
   FileChooser chooseFile_;
-  std::string commandLineFile_;
   std::string dialogFileName_;
   std::unique_ptr<StartUpListing> startUpListing_;
   std::unique_ptr<FolderRefresher> refresher_;
