@@ -15,7 +15,6 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
-#include <algorithm>
 #include <iostream>
 
 #include "about_box.h"
@@ -81,8 +80,7 @@ QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle*
 MainWindow::MainWindow(const MainWindowOptions& options)
     : configurationFile_(options.configurationFile),
       random_(options.randomSeed),
-      chooseFile_(options.chooseFile),
-      commandLineFile_(options.commandLineFile) {
+      chooseFile_(options.chooseFile) {
   setWindowTitle(QStringLiteral("Кадрис"));
   setAcceptDrops(true);
   qApp->installEventFilter(this);
@@ -180,61 +178,48 @@ QWidget& MainWindow::Client() const { return *client_; }
 
 QString MainWindow::StatusText() const { return statusLabel_->text(); }
 
-void MainWindow::StartMainWindow() {
-  // The stored height is the outer height less the allowance; a restored window gets it
-  // back, so that it opens as large as it was closed.
-  if (LoadConfiguration(settings_, configurationFile_, placement_))
-    placement_.SetHeight(placement_.Height() + HeightAllowance);
-
+void MainWindow::StartMainWindow(const Settings& settings, const StartupPlan& plan) {
+  settings_ = settings;
+  PlaceWindow(settings_, placement_);
   dialogFileName_ = settings_.RecentFile;
   state_.CurrentDirectory = settings_.RecentDirectory;
   state_.CurrentFileName = settings_.RecentFile;
-  // A file or folder named on the command line is what the desktop asked to open: it
-  // takes the place of the recent file or the recent directory's pick. A file that cannot
-  // be opened that way still stands in for the recent file.
-  const bool namedFile = IsExistingFile(commandLineFile_);
-  bool opened = false;
-  if (namedFile)
-    opened = AcceptDroppedFiles({commandLineFile_});
-  else if (const std::optional<std::string> folder = FolderNamed(commandLineFile_))
-    opened = OpenFirstPictureOf(*folder);
-  if (!opened) ChooseStartupImage(!namedFile);
+  if (!RunStartupStep(plan.first)) RunStartupStep(plan.otherwise);
   StartTimers();
 }
 
-bool MainWindow::OpenFirstPictureOf(const std::string& folder) {
-  std::vector<FileEntry> list = ListDirectory(folder);
-  const auto first =
-      std::find_if(list.begin(), list.end(), [](const FileEntry& entry) { return !entry.IsDirectory; });
-  if (first == list.end()) return false;
-  state_.CurrentFileName = JoinPath(folder, first->Name);
-  state_.CurrentDirectory = folder;
-  OpenCurrentFile();
-  // The folder was read just now: that listing is the refresh.
-  state_.FileList = std::move(list);
-  PlaceCurrentInList(state_, ListedAfter::Open);
-  ShowListState();
-  DrawPicture();
-  return true;
-}
-
-void MainWindow::ChooseStartupImage(bool mayReopenRecentFile) {
-  if (settings_.OpenFromRecentDirectory == 1) {
-    state_.FileList = ListDirectory(state_.CurrentDirectory);
-    const std::vector<FileEntry>& list = *state_.FileList;
-    const std::int32_t pick = StartupIndex(list.size(), settings_, random_);
-    if (!list.empty()) state_.CurrentFileName = JoinPath(state_.CurrentDirectory, list[pick].Name);
-    const bool opened = IsExistingFile(state_.CurrentFileName);
-    if (opened) OpenCurrentFile();
-    // The directory was read just now; placing the pick in that list is the refresh.
-    PlaceCurrentInList(state_, opened ? ListedAfter::Open : ListedAfter::Refresh);
-    ShowListState();
-  } else if (settings_.OpenRecentFile == 1 && mayReopenRecentFile) {
-    const bool opened = IsExistingFile(state_.CurrentFileName);
-    if (opened) OpenCurrentFile();
-    state_.CurrentDirectory = PathPartOf(state_.CurrentFileName);
-    RefreshAndShowPosition(opened ? ListedAfter::Open : ListedAfter::Refresh);
+// Whether the step found something to open or list.
+bool MainWindow::RunStartupStep(const StartupStep& step) {
+  switch (step.open) {
+    case StartupOpen::Nothing:
+      return false;
+    case StartupOpen::NamedFile:
+      return AcceptDroppedFiles({step.file});
+    case StartupOpen::RecentFile: {
+      state_.CurrentFileName = step.file;
+      const bool opened = IsExistingFile(step.file);
+      if (opened) OpenCurrentFile();
+      state_.CurrentDirectory = step.directory;
+      RefreshAndShowPosition(opened ? ListedAfter::Open : ListedAfter::Refresh);
+      return true;
+    }
+    case StartupOpen::NamedFolder:
+    case StartupOpen::RecentDirectory:
+      break;
   }
+  std::vector<FileEntry> list = ListDirectory(step.directory);
+  const std::optional<std::size_t> pick = PickEntry(step.pick, list, random_);
+  // A folder without pictures leaves the start-up to the settings.
+  if (!pick && step.open == StartupOpen::NamedFolder) return false;
+  state_.CurrentDirectory = step.directory;
+  if (pick) state_.CurrentFileName = JoinPath(step.directory, list[*pick].Name);
+  const bool opened = IsExistingFile(state_.CurrentFileName);
+  if (opened) OpenCurrentFile();
+  // The directory was read just now; placing the pick in that list is the refresh.
+  state_.FileList = std::move(list);
+  PlaceCurrentInList(state_, opened ? ListedAfter::Open : ListedAfter::Refresh);
+  ShowListState();
+  return true;
 }
 
 void MainWindow::StartTimers() {
@@ -361,11 +346,7 @@ void MainWindow::RefreshStep() {
   refresher_->Tick(state_.CurrentDirectory);
 }
 
-void MainWindow::ReloadSettings() {
-  // The allowance belongs only to a height just taken from the file.
-  if (LoadConfiguration(settings_, configurationFile_, placement_))
-    placement_.SetHeight(placement_.Height() + HeightAllowance);
-}
+void MainWindow::ReloadSettings() { LoadConfiguration(settings_, configurationFile_, placement_); }
 
 void MainWindow::ResizeClientArea(QSize client) {
   // The menu bar may fold into more lines as the width changes, so the bars are measured
@@ -426,8 +407,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     slideTimer_.stop();
     refreshTimer_.stop();
     state_.FileList.reset();
-    SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName, state_.CurrentDirectory,
-                      placement_);
+    if (!SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName, state_.CurrentDirectory,
+                           placement_))
+      ReportSettingsNotWritten(configurationFile_);
   }
   event->accept();
 }
@@ -464,11 +446,15 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 std::unique_ptr<MainWindow> BuildMainWindow(const MainWindowOptions& options) {
-  std::unique_ptr<StartUpListing> early =
-      StartUpListing::Begin(options.configurationFile, options.commandLineFile);
+  // The settings are read once, before the window exists, so that the directory the
+  // start-up lists is read ahead while the window is being built.
+  Settings settings;
+  ReadConfiguration(settings, options.configurationFile);
+  const StartupPlan plan = PlanStartup(settings, options.commandLineFile);
+  std::unique_ptr<StartUpListing> early = StartUpListing::Begin(plan.first.directory);
   auto window = std::make_unique<MainWindow>(options);
   window->startUpListing_ = std::move(early);
-  window->StartMainWindow();
+  window->StartMainWindow(settings, plan);
   return window;
 }
 

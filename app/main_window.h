@@ -17,6 +17,7 @@
 #include "navigation.h"
 #include "open_dialog.h"
 #include "screen.h"
+#include "startup_plan.h"
 #include "window_file_state.h"
 
 class QLabel;
@@ -47,8 +48,9 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(const MainWindowOptions& options);
   ~MainWindow() override;
 
-  // The start-up sequence; runs once, before the window is first shown.
-  void StartMainWindow();
+  // The start-up sequence with the settings read from the file and the plan made of them;
+  // runs once, before the window is first shown.
+  void StartMainWindow(const Settings& settings, const StartupPlan& plan);
 
   // Handlers.
   void ShowNext();
@@ -106,17 +108,15 @@ class MainWindow : public QMainWindow {
   void RefreshAndShowPosition(ListedAfter after = ListedAfter::Refresh);
   void ShowListState();
   void ReceiveListing(const std::string& directory, std::vector<FileEntry> entries);
-  bool OpenFirstPictureOf(const std::string& folder);
   void ShowPositionInTitle();
   void Step(int direction);
-  void ChooseStartupImage(bool mayReopenRecentFile);
+  bool RunStartupStep(const StartupStep& step);
   void StartTimers();
   std::vector<FileEntry> ListDirectory(const std::string& directory);
 
   std::filesystem::path configurationFile_;
   std::mt19937 random_;
   FileChooser chooseFile_;
-  std::string commandLineFile_;
   std::string dialogFileName_;
   std::unique_ptr<StartUpListing> startUpListing_;
   std::unique_ptr<FolderRefresher> refresher_;

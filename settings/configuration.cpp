@@ -14,6 +14,7 @@
 #include "file_writer.h"
 #include "ini_profile.h"
 #include "profile_file.h"
+#include "settings_lock.h"
 
 namespace kadris {
 namespace {
@@ -58,15 +59,18 @@ constexpr std::array<KeyField, 12> kKeyFields{{
     {"Интервал автообновления пути файлов", IntField{&Settings::RefreshInterval}},
 }};
 
-// The index of a key in kKeyFields, found when the program is compiled: a key that is not
-// in the table, or not a string, does not compile.
-consteval std::size_t TextKey(std::string_view key) {
+// The index of a key of that kind in kKeyFields, found when the program is compiled: a key
+// that is not in the table, or of another kind, does not compile.
+template <typename Field>
+consteval std::size_t KeyIndex(std::string_view key) {
   for (std::size_t i = 0; i < kKeyFields.size(); ++i)
-    if (kKeyFields[i].key == key && std::holds_alternative<TextField>(kKeyFields[i].field)) return i;
-  throw "no such string key";
+    if (kKeyFields[i].key == key && std::holds_alternative<Field>(kKeyFields[i].field)) return i;
+  throw "no such key of that kind";
 }
-constexpr std::size_t kRecentDirectoryKey = TextKey("Недавняя директория");
-constexpr std::size_t kRecentFileKey = TextKey("Недавний файл");
+constexpr std::size_t kRecentDirectoryKey = KeyIndex<TextField>("Недавняя директория");
+constexpr std::size_t kRecentFileKey = KeyIndex<TextField>("Недавний файл");
+constexpr std::size_t kRecentDirectoryOptionKey = KeyIndex<FlagField>("Файлы из недавней директории");
+constexpr std::size_t kRecentFileOptionKey = KeyIndex<FlagField>("Запуск недавнего файла");
 
 // The names as a file spells them: in Windows-1251, or in UTF-8 for a file a Linux editor
 // wrote in that encoding. Values are converted the same way.
@@ -194,14 +198,36 @@ class KeyAccess {
   bool writing_;
 };
 
-// The file as a writer starts from: its text, or nothing when it does not exist yet. A file
-// that exists but cannot be read, or was read only in part, is never replaced, since its
-// lines would be lost.
-std::optional<IniProfile> ProfileToChange(const fs::path& file) {
+// The file as a save finds it: its text, or none yet.
+struct FoundProfile {
+  IniProfile profile;
+  bool missing = false;
+};
+
+// A file that exists but cannot be read, or was read only in part, is never replaced, since
+// its lines would be lost: nothing then.
+std::optional<FoundProfile> ProfileToChange(const fs::path& file) {
   const FileText text = ReadFileText(file);
-  if (text.state == FileState::Missing) return IniProfile();
-  if (text.state == FileState::Read && !text.partial) return ParseProfile(text.bytes);
+  if (text.state == FileState::Missing) return FoundProfile{IniProfile(), true};
+  if (text.state == FileState::Read && !text.partial) return FoundProfile{ParseProfile(text.bytes), false};
   return std::nullopt;
+}
+
+// Whether a save replaces the file when it finds every value already there.
+enum class Unchanged { Written, Skipped };
+
+// One save: under the lock, reads the file as it is now, lets `change` put this viewer's
+// keys into it, and replaces the file whole. Another viewer's keys are written back as that
+// viewer left them.
+template <typename Change>
+bool ChangeFile(const fs::path& file, Unchanged unchanged, Change&& change) {
+  const SettingsLock lock(file);
+  auto found = ProfileToChange(file);
+  if (!found) return false;
+  const std::string before = found->profile.Text();
+  change(found->profile, found->missing);
+  if (unchanged == Unchanged::Skipped && !found->missing && found->profile.Text() == before) return true;
+  return !WriteFileWhole(file, found->profile.Text()).has_value();
 }
 
 struct GeometryChange {
@@ -214,17 +240,26 @@ std::int32_t Saturated(std::int64_t value) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
-// Each key is compared as it would be written: the height less the allowance against the
-// remembered "Высота". Comparing the outer height itself would skip the write whenever it
-// happened to equal the stored number, and the next start would be 29 pixels taller.
-GeometryChange ChangedGeometry(const Settings& settings, const WindowPlacement& window) {
-  GeometryChange change;
-  if (window.Left() != settings.WindowX) change.x = window.Left();
-  if (window.Top() != settings.WindowY) change.y = window.Top();
-  if (const std::int32_t height = Saturated(std::int64_t{window.Height()} - HeightAllowance);
-      height != settings.WindowHeight)
-    change.height = height;
-  if (window.Width() != settings.WindowWidth) change.width = window.Width();
+// The window's geometry as it is stored: the outer height less the allowance.
+GeometryChange StoredForm(const WindowPlacement& window) {
+  return {window.Left(), window.Top(), Saturated(std::int64_t{window.Height()} - HeightAllowance),
+          window.Width()};
+}
+
+// The keys whose stored value differs from the window's, compared with the file as it is
+// now, not with what this viewer once read: the last save wins, whether or not its window
+// moved. A key that is missing or no number differs from every value.
+GeometryChange ChangedGeometry(const IniProfile& profile, const WindowPlacement& window) {
+  const StoredNames& names = Names(profile.Encoding());
+  const auto differs = [&](const std::string& key, const std::optional<std::int32_t>& value) {
+    const auto stored = profile.Value(names.section, key);
+    return stored ? ParseLeadingInteger(*stored) != value : true;
+  };
+  GeometryChange change = StoredForm(window);
+  if (!differs(names.x, change.x)) change.x.reset();
+  if (!differs(names.y, change.y)) change.y.reset();
+  if (!differs(names.height, change.height)) change.height.reset();
+  if (!differs(names.width, change.width)) change.width.reset();
   return change;
 }
 
@@ -239,24 +274,30 @@ void PutGeometry(IniProfile& profile, const GeometryChange& change) {
   put(names.width, change.width);
 }
 
-// Once written, the file's values are the ones the next save compares with.
-void Remember(Settings& settings, const GeometryChange& change) {
-  if (change.x) settings.WindowX = *change.x;
-  if (change.y) settings.WindowY = *change.y;
-  if (change.height) settings.WindowHeight = *change.height;
-  if (change.width) settings.WindowWidth = *change.width;
+// Once saved, memory holds what the file holds.
+void Remember(Settings& settings, const WindowPlacement& window) {
+  const GeometryChange stored = StoredForm(window);
+  settings.WindowX = *stored.x;
+  settings.WindowY = *stored.y;
+  settings.WindowHeight = *stored.height;
+  settings.WindowWidth = *stored.width;
 }
 
-// Writes the stored string under `index` when it differs from `value`. A missing key
+// Writes the stored string under `index` when it differs from the file's. A missing key
 // differs from every value, so that the option being on always leaves the key behind.
-bool PutRecent(IniProfile& profile, std::size_t index, const std::string& value) {
+void PutRecent(IniProfile& profile, std::size_t index, const std::string& value) {
   const auto stored = ToStored(profile.Encoding(), value);
-  if (!stored) return false;
+  if (!stored) return;
   const StoredNames& names = Names(profile.Encoding());
   const std::string& key = names.keys[index];
   const auto current = StoredText(profile, key);
-  if (current && *current == *stored) return false;
-  return profile.Set(names.section, key, *stored);
+  if (current && *current == *stored) return;
+  profile.Set(names.section, key, *stored);
+}
+
+// Whether the file's geometry is the window's: saved on close, or frozen.
+bool StoresGeometry(const Settings& settings) {
+  return settings.UseFrozenGeometry == 1 || settings.SaveGeometryOnClose == 1;
 }
 
 void Centre(WindowPlacement& window) {
@@ -283,7 +324,7 @@ std::int32_t ParseLeadingInteger(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-bool LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement& window) {
+void ReadConfiguration(Settings& settings, const fs::path& file) {
   const FileText text = ReadFileText(file);
   if (text.partial) {
     std::fprintf(stderr,
@@ -300,45 +341,73 @@ bool LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement
   KeyAccess access(profile, writing);
   for (std::size_t i = 0; i < kKeyFields.size(); ++i) access.Exchange(settings, i);
 
-  const StoredNames& names = Names(profile.Encoding());
-  bool placed = false;
-  if (settings.UseFrozenGeometry == 1 || settings.SaveGeometryOnClose == 1) {
+  if (StoresGeometry(settings)) {
+    const StoredNames& names = Names(profile.Encoding());
     settings.WindowHeight = access.Int(names.height, settings.WindowHeight);
     if (settings.WindowHeight >= kShortestHeight) {
       settings.WindowX = access.Int(names.x, settings.WindowX);
-      window.SetLeft(settings.WindowX);
       settings.WindowY = access.Int(names.y, settings.WindowY);
-      window.SetTop(settings.WindowY);
-      window.SetHeight(settings.WindowHeight);
       settings.WindowWidth = access.Int(names.width, settings.WindowWidth);
-      window.SetWidth(settings.WindowWidth);
-      placed = true;
     }
-  } else {
-    Centre(window);
   }
-  if (text.state == FileState::Missing) WriteFileWhole(file, profile.Text());
-  return placed;
+  if (text.state == FileState::Missing) {
+    // Viewers started together may all find no file: the first one made is kept.
+    const SettingsLock lock(file);
+    if (ReadFileText(file).state == FileState::Missing) WriteFileWhole(file, profile.Text());
+  }
+}
+
+bool PlaceWindow(const Settings& settings, WindowPlacement& window) {
+  if (!StoresGeometry(settings)) {
+    Centre(window);
+    return false;
+  }
+  if (settings.WindowHeight < kShortestHeight) return false;
+  window.SetLeft(settings.WindowX);
+  window.SetTop(settings.WindowY);
+  window.SetHeight(Saturated(std::int64_t{settings.WindowHeight} + HeightAllowance));
+  window.SetWidth(settings.WindowWidth);
+  return true;
+}
+
+bool LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement& window) {
+  ReadConfiguration(settings, file);
+  return PlaceWindow(settings, window);
 }
 
 bool SaveConfiguration(const Settings& settings, const fs::path& file) {
-  auto profile = ProfileToChange(file);
-  if (!profile) return false;
-  Settings written = settings;
-  KeyAccess access(*profile, true);
-  for (std::size_t i = 0; i < kKeyFields.size(); ++i) access.Exchange(written, i);
-  return !WriteFileWhole(file, profile->Text()).has_value();
+  return ChangeFile(file, Unchanged::Written, [&](IniProfile& profile, bool) {
+    Settings written = settings;
+    KeyAccess access(profile, true);
+    for (std::size_t i = 0; i < kKeyFields.size(); ++i) access.Exchange(written, i);
+  });
+}
+
+bool SaveConfiguration(const Settings& settings, const Settings& before, const fs::path& file) {
+  std::array<bool, kKeyFields.size()> changed{};
+  for (std::size_t i = 0; i < kKeyFields.size(); ++i)
+    changed[i] = std::visit([&](auto field) { return settings.*field.member != before.*field.member; },
+                            kKeyFields[i].field);
+  // Both start-up choices on is a state "Применить" never stores: the directory one,
+  // switched on, switches the other off in the file too, whatever another viewer put there.
+  if (changed[kRecentDirectoryOptionKey] && settings.OpenFromRecentDirectory == 1)
+    changed[kRecentFileOptionKey] = true;
+  if (std::find(changed.begin(), changed.end(), true) == changed.end()) return true;
+  return ChangeFile(file, Unchanged::Written, [&](IniProfile& profile, bool missing) {
+    Settings written = settings;
+    KeyAccess access(profile, true);
+    // A file gone since the start is made anew, whole.
+    for (std::size_t i = 0; i < kKeyFields.size(); ++i)
+      if (changed[i] || missing) access.Exchange(written, i);
+  });
 }
 
 bool SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowPlacement& window) {
-  const GeometryChange change = ChangedGeometry(settings, window);
-  if (!change.Any()) return true;
-  auto profile = ProfileToChange(file);
-  if (!profile) return false;
-  PutGeometry(*profile, change);
-  if (WriteFileWhole(file, profile->Text()).has_value()) return false;
-  Remember(settings, change);
-  return true;
+  const bool saved = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool) {
+    PutGeometry(profile, ChangedGeometry(profile, window));
+  });
+  if (saved) Remember(settings, window);
+  return saved;
 }
 
 bool SaveRecentOnClose(Settings& settings, const fs::path& file, const std::string& currentFileName,
@@ -349,20 +418,19 @@ bool SaveRecentOnClose(Settings& settings, const fs::path& file, const std::stri
   const bool recentDirectory = settings.OpenFromRecentDirectory == 1;
   // Frozen geometry is the user's choice for every start: closing never overwrites it.
   const bool geometry = settings.SaveGeometryOnClose == 1 && settings.UseFrozenGeometry == 0;
-  const GeometryChange change = geometry ? ChangedGeometry(settings, window) : GeometryChange{};
-  if (!recentFile && !recentDirectory && !change.Any()) return true;
+  if (!recentFile && !recentDirectory && !geometry) return true;
 
-  auto profile = ProfileToChange(file);
-  if (!profile) return false;
-  bool changed = false;
-  if (recentFile) changed = PutRecent(*profile, kRecentFileKey, settings.RecentFile) || changed;
-  if (recentDirectory)
-    changed = PutRecent(*profile, kRecentDirectoryKey, settings.RecentDirectory) || changed;
-  PutGeometry(*profile, change);
-  if (!changed && !change.Any()) return true;
-  if (WriteFileWhole(file, profile->Text()).has_value()) return false;
-  Remember(settings, change);
-  return true;
+  const bool saved = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool) {
+    if (recentFile) PutRecent(profile, kRecentFileKey, settings.RecentFile);
+    if (recentDirectory) PutRecent(profile, kRecentDirectoryKey, settings.RecentDirectory);
+    if (geometry) PutGeometry(profile, ChangedGeometry(profile, window));
+  });
+  if (saved && geometry) Remember(settings, window);
+  return saved;
+}
+
+void ReportSettingsNotWritten(const fs::path& file) {
+  std::fprintf(stderr, "kadris: %s: cannot write the settings\n", file.c_str());
 }
 
 void ClampSlideInterval(Settings& settings) {

@@ -59,35 +59,57 @@ class WindowPlacement {
 std::filesystem::path ConfigurationFilePath(const std::filesystem::path& programDirectory,
                                             const std::filesystem::path& installMarker = {});
 
-// Reads the file into `settings` and places the window by it, or centres the window. A
-// missing file is created holding the values in memory. A file that cannot be read leaves
-// every field as it was. Returns whether the stored geometry was applied to the window.
+// Reads the file into `settings`: the twelve keys that are not geometry, then the
+// geometry when saving or freezing it is on ("Высота" first: below 20 the other three are
+// left unread). A missing file is created holding the values in memory. A file that cannot
+// be read leaves every field as it was. Needs no window.
 //
 // The file is Windows-1251 text; one that holds its section in UTF-8 and not in Windows-1251
 // (as a Linux editor saves it) is read and written in UTF-8, said in one line on standard
 // error. A file larger than 1 MiB is read up to its last whole line within that size and
 // never written, also said in one line.
+void ReadConfiguration(Settings& settings, const std::filesystem::path& file);
+
+// Places the window as `settings` ask: when saving or freezing the geometry is on and the
+// stored "Высота" is 20 or more, at the stored place and size, the outer height being
+// "Высота" plus HeightAllowance, so the window is as large as it was when it was stored;
+// with both off, centred on the primary screen, 15 pixels above centre; otherwise where it
+// is. Returns whether the stored geometry was applied.
+bool PlaceWindow(const Settings& settings, WindowPlacement& window);
+
+// Both steps: reads the file, then places the window.
 bool LoadConfiguration(Settings& settings, const std::filesystem::path& file, WindowPlacement& window);
 
-// The writers below read the file once and replace it whole once, keeping every line they
-// do not own. They return false when the file could not be written; the file and `settings`
-// are then as they were. A string with no Windows-1251 form is not written: its key keeps
-// its old value.
+// The writers below are what several viewers sharing one file need: each reads the file as
+// it is now, under a lock that makes saves take turns (see SettingsLock), changes only the
+// keys that are this viewer's to change, and replaces the file whole once, keeping every
+// line it does not own. A save that changes nothing writes nothing. They return false when
+// the file could not be written; the file and `settings` are then as they were. A string
+// with no Windows-1251 form is not written: its key keeps its old value.
 
 // Writes the twelve keys that are not geometry, every one of them, from `settings`.
 bool SaveConfiguration(const Settings& settings, const std::filesystem::path& file);
 
+// "Применить": writes those of the twelve keys whose value in `settings` differs from
+// `before`, what this viewer held until the user changed it, so that what another viewer
+// applied meanwhile stays. Switching the recent directory on writes the recent file's
+// option (off) with it. A missing file is made anew holding all twelve.
+bool SaveConfiguration(const Settings& settings, const Settings& before, const std::filesystem::path& file);
+
 // Writes those of "x", "y", "Высота" (outer height less 29) and "Ширина" whose window value
-// differs from the one in `settings`. Once written, `settings` holds the written values, so
-// the next save compares with what the file holds, not with what was last read.
+// differs from the file's. Once written, `settings` holds the window's values.
 bool SaveWindowGeometry(Settings& settings, const std::filesystem::path& file, const WindowPlacement& window);
 
 // On close: records the current file and directory in `settings`, writes each of them when
 // its start-up option is on and the stored one differs, and writes the geometry when it is
-// to be saved and not frozen (remembering it as SaveWindowGeometry does).
+// to be saved and not frozen (as SaveWindowGeometry does). The geometry is compared with the
+// file, so the viewer closed last leaves its geometry, even one that never moved.
 bool SaveRecentOnClose(Settings& settings, const std::filesystem::path& file,
                        const std::string& currentFileName, const std::string& currentDirectory,
                        const WindowPlacement& window);
+
+// The one line on standard error of a save that failed.
+void ReportSettingsNotWritten(const std::filesystem::path& file);
 
 // The number a text starts with, as integer values are read: an optional sign, then
 // decimal digits up to the first other character; no digits read as 0. Saturates at the

@@ -12,7 +12,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "configuration.h"
 #include "dialog_choices.h"
@@ -187,6 +186,8 @@ void SettingsDialog::ApplySettings() {
   choices.SlideIntervalText = Text(slideInterval_);
   choices.RefreshIntervalText = Text(refreshInterval_);
 
+  // Only what the user changed here is written: another viewer's choices in the file stay.
+  const Settings before = context_.settings;
   const TimerPlan plan = CopyChoicesIntoSettings(choices, context_.settings);
   for (auto [timer, state] :
        {std::pair{&context_.refreshTimer, plan.Refresh}, std::pair{&context_.slideTimer, plan.Slide}}) {
@@ -196,16 +197,14 @@ void SettingsDialog::ApplySettings() {
       timer->stop();
     }
   }
-  bool written = SaveConfiguration(context_.settings, context_.configurationFile);
+  bool written = SaveConfiguration(context_.settings, before, context_.configurationFile);
   if (freezeGeometry_->isChecked()) {
     written =
         SaveWindowGeometry(context_.settings, context_.configurationFile, context_.mainWindowPlacement) &&
         written;
   }
   // The settings in memory and the timers hold; only the next start would not see them.
-  if (!written) {
-    std::fprintf(stderr, "kadris: %s: cannot write the settings\n", context_.configurationFile.c_str());
-  }
+  if (!written) ReportSettingsNotWritten(context_.configurationFile);
 }
 
 void SettingsDialog::ValidateRefreshField() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "configuration.h"
 #include "extension_dispatch.h"
 
 namespace kadris {
@@ -23,14 +22,6 @@ std::int32_t RandomChoice(std::size_t count, std::mt19937& random) {
   if (count <= 1) return 0;
   std::uniform_int_distribution<std::int32_t> position(0, static_cast<std::int32_t>(count - 1));
   return position(random);
-}
-
-std::int32_t StartupIndex(std::size_t count, const Settings& settings, std::mt19937& random) {
-  const bool randomPick =
-      settings.SlideShow == 1 ? settings.RandomSlides == 1 : settings.RandomFromRecentDirectory == 1;
-  if (randomPick) return RandomChoice(count, random);
-  if (settings.SlideShow == 1) return count == 0 ? 0 : static_cast<std::int32_t>(count - 1);
-  return 0;
 }
 
 }  // namespace kadris

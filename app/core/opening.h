@@ -1,5 +1,5 @@
 #pragma once
-// Which dropped files are accepted, and which image the start-up picks.
+// Which dropped files are accepted, and the random choice of an entry.
 
 #include <array>
 #include <cstdint>
@@ -12,8 +12,6 @@
 #include "formats.h"
 
 namespace kadris {
-
-struct Settings;
 
 // The upper-cased extensions a dropped file may have, from the table of formats. .HGR and
 // .HRG are both taken: the first is what the file list's neighbours call it, the second
@@ -28,10 +26,5 @@ std::optional<std::string> FirstAcceptedDrop(const std::vector<std::string>& fil
 
 // A position among `count` entries, uniform over all of them; 0 when there are none.
 std::int32_t RandomChoice(std::size_t count, std::mt19937& random);
-
-// The entry the start-up opens from the recent directory's list of `count` entries: for a
-// slide show the last (its first step wraps to the first) or a random one; otherwise the
-// first or a random one.
-std::int32_t StartupIndex(std::size_t count, const Settings& settings, std::mt19937& random);
 
 }  // namespace kadris

@@ -184,13 +184,15 @@ TEST_F(OpeningTest, AGoneRecentFileListsItsDirectoryAndShowsBlack) {
   EXPECT_EQ(w.Picture().Picture().pixel(0, 0), qRgb(0, 0, 0));
 }
 
+// The random source seeded 1 to 5 picks these of four entries.
+constexpr std::array<std::int32_t, 5> kRandomPicks = {1, 1, 2, 3, 0};
+
 struct RecentDirectoryCase {
   const char* slideShow;
   const char* randomSlides;
   const char* randomFromDirectory;
   bool random;
-  // The entry picked with seeds 1 to 5: a random pick is std::mt19937's first uniform draw.
-  std::array<std::int32_t, 5> picks;
+  std::int32_t fixedPick;
 };
 
 void PrintTo(const RecentDirectoryCase& c, std::ostream* out) {
@@ -212,7 +214,7 @@ TEST_P(StartUpFromRecentDirectory, PicksTheEntryItsSettingsAskFor) {
                       {"Случайные слайды", c.randomSlides},
                       {"Случайное открытие из недавней директории", c.randomFromDirectory}});
   for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
-    const std::int32_t pick = c.picks[seed - 1];
+    const std::int32_t pick = c.random ? kRandomPicks[seed - 1] : c.fixedPick;
     MainWindow& w = Build(seed);
     EXPECT_EQ(w.State().CurrentIndex, pick);
     EXPECT_EQ(Title(), QStringLiteral("Кадрис : %1/4  %2")
@@ -223,10 +225,10 @@ TEST_P(StartUpFromRecentDirectory, PicksTheEntryItsSettingsAskFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, StartUpFromRecentDirectory,
-                         ::testing::Values(RecentDirectoryCase{"0", "0", "0", false, {0, 0, 0, 0, 0}},
-                                           RecentDirectoryCase{"1", "0", "1", false, {3, 3, 3, 3, 3}},
-                                           RecentDirectoryCase{"0", "1", "1", true, {1, 1, 2, 3, 0}},
-                                           RecentDirectoryCase{"1", "1", "0", true, {1, 1, 2, 3, 0}}),
+                         ::testing::Values(RecentDirectoryCase{"0", "0", "0", false, 0},
+                                           RecentDirectoryCase{"1", "0", "1", false, 3},
+                                           RecentDirectoryCase{"0", "1", "1", true, 0},
+                                           RecentDirectoryCase{"1", "1", "0", true, 0}),
                          [](const auto& info) {
                            return std::string(info.param.slideShow[0] == '1' ? "Slides" : "NoSlides") +
                                   (info.param.random ? "Random" : "Fixed");
@@ -246,41 +248,31 @@ TEST_F(OpeningTest, AMissingRecentDirectoryStartsWithAnEmptyList) {
   EXPECT_FALSE(w.CommandAction(Command::Next).isEnabled());
 }
 
-// The start-up's directory is read ahead on a second thread: the one the start-up will
-// list, and only when the configuration names one; the configuration is not created.
-TEST_F(OpeningTest, StartUpListingReadsAheadTheDirectoryTheStartUpLists) {
+// The start-up's directory is read ahead on a second thread, and handed over once, to the
+// listing of that directory only.
+TEST_F(OpeningTest, StartUpListingHandsOverTheDirectoryItWasGiven) {
   WriteScr("A.SCR");
-  const std::filesystem::path configuration = dir.Path() / "Кадрис.кфг";
-  EXPECT_EQ(StartUpListing::Begin(configuration, ""), nullptr);
-  EXPECT_FALSE(std::filesystem::exists(configuration));
+  EXPECT_EQ(StartUpListing::Begin(""), nullptr);
+  const std::unique_ptr<StartUpListing> early = StartUpListing::Begin(Dir());
+  ASSERT_NE(early, nullptr);
+  EXPECT_EQ(early->Take(Dir() + "other/"), std::nullopt);
+  const std::optional<std::vector<FileEntry>> listing = early->Take(Dir());
+  ASSERT_TRUE(listing.has_value());
+  EXPECT_EQ(*listing, (std::vector<FileEntry>{{"A.SCR", false}}));
+  EXPECT_EQ(early->Take(Dir()), std::nullopt);
+}
 
-  const struct {
-    std::map<std::string, std::string> keys;
-    std::string commandLine;
-    bool listed;
-  } cases[] = {
-      {{{"Запуск недавнего файла", "1"}, {"Недавний файл", Dir() + "A.SCR"}}, "", true},
-      {{{"Файлы из недавней директории", "1"}, {"Недавняя директория", Dir()}}, "", true},
-      {{{"Недавний файл", Dir() + "A.SCR"}}, "", false},
-      {{}, Dir() + "A.SCR", true},
-      {{}, Dir() + "NOTE.TXT", false},
-  };
-  dir.WriteText("NOTE.TXT", "");
-  for (const auto& c : cases) {
-    WriteConfiguration(c.keys);
-    const std::unique_ptr<StartUpListing> early = StartUpListing::Begin(configuration, c.commandLine);
-    ASSERT_EQ(early != nullptr, c.listed);
-    if (!early) continue;
-    EXPECT_EQ(early->Take(Dir() + "other/"), std::nullopt);
-    const std::optional<std::vector<FileEntry>> listing = early->Take(Dir());
-    ASSERT_TRUE(listing.has_value());
-    EXPECT_EQ(*listing, (std::vector<FileEntry>{{"A.SCR", false}}));
-    EXPECT_EQ(early->Take(Dir()), std::nullopt);
-  }
-  std::filesystem::create_directory(dir.Path() / "pics");
-  const std::unique_ptr<StartUpListing> folder = StartUpListing::Begin(configuration, Dir() + "pics/.");
-  ASSERT_NE(folder, nullptr);
-  EXPECT_TRUE(folder->Take(Dir() + "pics/").has_value());
+// The settings are read once at start-up: a file in UTF-8 says so once, not once more for
+// the listing read ahead.
+TEST_F(OpeningTest, AUtf8ConfigurationIsReportedOnceAtStartUp) {
+  WriteScr("A.SCR");
+  dir.WriteText("Кадрис.кфг", "[Настройки]\nЗапуск недавнего файла=1\nНедавний файл=" + Dir() + "A.SCR\n");
+  ::testing::internal::CaptureStderr();
+  Build();
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_NE(errors.find("UTF-8"), std::string::npos) << errors;
+  EXPECT_EQ(Title(), "Кадрис : 1/1  A.SCR");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "configuration.h"
+#include "configuration_text.h"
 #include "cp1251.h"
 #include "dialog_choices.h"
 #include "fake_window_placement.h"
@@ -353,6 +354,14 @@ TEST_F(AllOnSettingsDialogTest, ResetThenCloseChangesNothing) {
       EXPECT_FALSE(box->isChecked()) << c;
     }
   }
+  // The enabling follows the cleared ticks: nothing greyed is left that the user could not
+  // tick any more, and the two random choices are greyed with what they belong to.
+  for (Control c : {SaveGeometry, RecentFile}) {
+    EXPECT_TRUE(Box(c)->isEnabled()) << c;
+  }
+  for (Control c : {RandomFromDirectory, RandomSlides}) {
+    EXPECT_FALSE(Box(c)->isEnabled()) << c;
+  }
   dialog->close();
   dialog.reset();
   EXPECT_EQ(settings, before);
@@ -496,25 +505,29 @@ TEST_F(SettingsDialogTest, RefreshFieldKeepsItsSelectionWhenTheFocusLeaves) {
   EXPECT_EQ(refresh->selectedText(), "25");
 }
 
-TEST_F(SettingsDialogTest, FreezeWritesOnlyTheGeometryKeysThatChanged) {
+// Freezing stores the window as it is now; a window the file already holds leaves the
+// file untouched.
+TEST_F(SettingsDialogTest, FreezeStoresTheWindowAndWritesOnlyWhatChanged) {
   struct Case {
     const char* name;
     int dx, dy, dw, dh;
-    std::map<std::string, std::string> written;
+    std::map<std::string, std::string> stored;
   };
+  const std::map<std::string, std::string> unmoved = {
+      {"x", "100"}, {"y", "80"}, {"Высота", "451"}, {"Ширина", "640"}};
   const std::vector<Case> cases = {
-      {"unmoved", 0, 0, 0, 0, {}},
-      {"moved left", -20, 0, 0, 0, {{"x", "80"}}},
-      {"taller and wider", 0, 0, 10, 20, {{"Высота", "471"}, {"Ширина", "650"}}},
+      {"unmoved", 0, 0, 0, 0, unmoved},
+      {"moved left", -20, 0, 0, 0, {{"x", "80"}, {"y", "80"}, {"Высота", "451"}, {"Ширина", "640"}}},
+      {"taller and wider", 0, 0, 10, 20, {{"x", "100"}, {"y", "80"}, {"Высота", "471"}, {"Ширина", "650"}}},
   };
+  settings.RefreshInterval = 5;  // as the field shows it: "Применить" has no other key to write
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(file);
     PlaceMainWindow();
-    settings.WindowX = placement.left;
-    settings.WindowY = placement.top;
-    settings.WindowWidth = placement.width;
-    settings.WindowHeight = placement.height - 29;  // as stored: the outer height less 29
+    std::string text = "[Настройки]\n";
+    for (const auto& [key, value] : unmoved) text += key + "=" + value + "\n";
+    dir.WriteText("Кадрис.кфг", Utf8ToCp1251(text).value());
+    const ino_t before = testing::Inode(file);
     placement.left += c.dx;
     placement.top += c.dy;
     placement.width += c.dw;
@@ -526,7 +539,8 @@ TEST_F(SettingsDialogTest, FreezeWritesOnlyTheGeometryKeysThatChanged) {
     for (const auto& [key, value] : Stored()) {
       if (key == "x" || key == "y" || key == "Высота" || key == "Ширина") geometry[key] = value;
     }
-    EXPECT_EQ(geometry, c.written);
+    EXPECT_EQ(geometry, c.stored);
+    EXPECT_EQ(testing::Inode(file) == before, c.stored == unmoved);
   }
 }
 

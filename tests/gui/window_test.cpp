@@ -1,5 +1,7 @@
 // The window as built: parts, commands, keys, layout, the About box and geometry.
 
+#include <sys/stat.h>
+
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -391,6 +393,24 @@ TEST_F(WindowTest, TerminationSignalsCloseTheWindowAndSave) {
     WriteConfiguration({{"Запуск недавнего файла", "1"}});
   }
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+}
+
+// A save that fails at close is said once on standard error, as one that fails at
+// "Применить" is; the close goes ahead.
+TEST_F(WindowTest, ASaveThatFailsAtCloseIsReportedInOneLine) {
+  WriteScr("A.SCR");
+  WriteConfiguration({{"Запуск недавнего файла", "1"}});
+  const std::string file = dir / "Кадрис.кфг";
+  ::chmod(file.c_str(), 0444);  // the user's "read-only": never replaced
+  MainWindow& w = Build();
+  w.AcceptDroppedFiles({Dir() + "A.SCR"});
+  w.show();
+  ::testing::internal::CaptureStderr();
+  w.close();
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_NE(errors.find(file + ": cannot write the settings"), std::string::npos) << errors;
+  EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(WindowTest, OpenDialogOffersOneExistingImageFromTheRecentFile) {

@@ -1,8 +1,10 @@
 // Hostile and unlucky configuration files: whatever lies under the file's name, the viewer
 // reads what it can, never loses a line it cannot write back, and never leaves debris.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,8 +12,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -22,8 +27,10 @@
 #include "configuration_text.h"
 #include "cp1251.h"
 #include "fake_window_placement.h"
+#include "file_writer.h"
 #include "ini_profile.h"
 #include "profile_file.h"
+#include "settings_lock.h"
 #include "temp_dir.h"
 
 namespace kadris {
@@ -300,6 +307,77 @@ TEST(ConfigurationFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(SaveConfiguration(round % 2 == 0 ? first : second, file));
     ASSERT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"Кадрис.кфг"})) << "round " << round;
   }
+}
+
+// Another viewer's save in progress, as it would run: the lock on the file's folder, the
+// file read, a pause, then its own key written over what it read.
+class SaveInProgress {
+ public:
+  SaveInProgress(const fs::path& file, std::string_view key) {
+    other_ = std::thread([this, file, key = Cp(key)] {
+      const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ::flock(folder, LOCK_EX);
+      IniProfile profile(ReadText(file));
+      locked_.set_value();
+      std::unique_lock<std::mutex> hold(mutex_);
+      released_.wait(hold, [this] { return release_; });
+      profile.Set(Cp("Настройки"), key, "1");
+      WriteFileWhole(file, profile.Text());
+      ::close(folder);
+    });
+    locked_.get_future().wait();
+  }
+  ~SaveInProgress() {
+    Finish();
+    other_.join();
+  }
+  void Finish() {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    release_ = true;
+    released_.notify_one();
+  }
+
+ private:
+  std::promise<void> locked_;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool release_ = false;
+  std::thread other_;
+};
+
+TEST(SeveralViewersFaultTest, ASaveWaitsForOneInProgressAndKeepsWhatItWrote) {
+  const TempDir dir;
+  const fs::path file = dir.Path() / "Кадрис.кфг";
+  Write(file, Cp("[Настройки]\nПоказ слайдов=0\nАвтообновление пути файлов=0\n"));
+  Settings before;
+  Settings after;
+  after.AutoRefresh = 1;
+  std::future<bool> saved;
+  {
+    SaveInProgress other(file, "Показ слайдов");
+    saved = std::async(std::launch::async, [&] { return SaveConfiguration(after, before, file); });
+    EXPECT_EQ(saved.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+        << "the save went ahead while another was in progress";
+  }
+  EXPECT_TRUE(saved.get());
+  const IniProfile profile(ReadText(file));
+  EXPECT_EQ(profile.Value(Cp("Настройки"), Cp("Показ слайдов")), "1");
+  EXPECT_EQ(profile.Value(Cp("Настройки"), Cp("Автообновление пути файлов")), "1");
+}
+
+// A viewer that hangs holding the lock costs a closing viewer a short wait, not its save.
+TEST(SeveralViewersFaultTest, AHungHolderDelaysASaveButDoesNotStopIt) {
+  const TempDir dir;
+  const fs::path file = dir.Path() / "Кадрис.кфг";
+  Write(file, Cp("[Настройки]\nЗапуск недавнего файла=1\n"));
+  SaveInProgress hung(file, "Показ слайдов");
+  Settings settings;
+  settings.OpenRecentFile = 1;
+  FakeWindowPlacement window;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(SaveRecentOnClose(settings, file, "/new/b.scr", "/new/", window));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, SettingsLockPatience);
+  EXPECT_EQ(IniProfile(ReadText(file)).Value(Cp("Настройки"), Cp("Недавний файл")), "/new/b.scr");
 }
 
 #if defined(__SANITIZE_ADDRESS__)

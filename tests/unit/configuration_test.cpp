@@ -165,8 +165,9 @@ TEST_F(ConfigurationTest, StoredGeometryIsAppliedFromAHeightOfTwenty) {
     LoadConfiguration(settings_, file_, window_);
     EXPECT_EQ(settings_.WindowHeight, c.height);
     if (c.restored) {
+      // The window is as large as when it was stored: the allowance is given back.
       EXPECT_EQ(std::vector({window_.left, window_.top, window_.width, window_.height}),
-                std::vector({10, 20, 400, c.height}));
+                std::vector({10, 20, 400, c.height + HeightAllowance}));
       EXPECT_EQ(std::vector({settings_.WindowX, settings_.WindowY, settings_.WindowWidth}),
                 std::vector({10, 20, 400}));
     } else {
@@ -246,22 +247,27 @@ TEST_F(ConfigurationTest, RecentKeyMissingFromTheFileIsWrittenOnClose) {
   EXPECT_EQ(Stored("Недавний файл"), "/a.scr");
 }
 
-TEST_F(ConfigurationTest, SaveWindowGeometryWritesWhatDiffersAndRemembersIt) {
-  WriteUtf8("[Настройки]\nx=5\ny=6\nВысота=7\nШирина=8\n");
-  settings_.WindowX = 10;
+// Another viewer closed last and left its geometry: what differs from the file is written,
+// whatever this viewer read at its start, and a window the file already holds writes nothing.
+TEST_F(ConfigurationTest, SaveWindowGeometryWritesWhatDiffersFromTheFileAndRemembersIt) {
+  WriteUtf8("[Настройки]\nx=5\ny=30\nВысота=7\nШирина=8\n");
+  settings_.WindowX = 10;  // as read at this viewer's start
   settings_.WindowY = 20;
   settings_.WindowHeight = 300;
   settings_.WindowWidth = 400;
   window_.left = 10;
   window_.top = 30;
-  window_.height = 329;  // stored as 300, the remembered number: not written
+  window_.height = 329;
   window_.width = 500;
   EXPECT_TRUE(SaveWindowGeometry(settings_, file_, window_));
-  EXPECT_EQ(ReadUtf8(), "[Настройки]\nx=5\ny=30\nВысота=7\nШирина=500\n");
+  EXPECT_EQ(ReadUtf8(), "[Настройки]\nx=10\ny=30\nВысота=300\nШирина=500\n");
   EXPECT_EQ(
       std::vector({settings_.WindowX, settings_.WindowY, settings_.WindowHeight, settings_.WindowWidth}),
       std::vector({10, 30, 300, 500}));
-  // An outer height equal to the remembered number is still a change: it is stored less 29.
+  const ino_t written = Inode(file_);
+  EXPECT_TRUE(SaveWindowGeometry(settings_, file_, window_));
+  EXPECT_EQ(Inode(file_), written) << "nothing to change: the file is left as it is";
+  // An outer height equal to the stored number is still a change: it is stored less 29.
   window_.height = 300;
   EXPECT_TRUE(SaveWindowGeometry(settings_, file_, window_));
   EXPECT_EQ(Stored("Высота"), "271");
@@ -283,7 +289,8 @@ TEST_F(ConfigurationTest, GeometryFrozenThenClosedElsewhereStoresTheClosedWindow
     window_.width = g.width;
     window_.height = g.height;
   };
-  moveTo(g0);  // the viewer gives the restored window its allowance back
+  EXPECT_EQ(std::vector({window_.left, window_.top, window_.width, window_.height}),
+            std::vector({g0.x, g0.y, g0.width, g0.height}));
   moveTo(g1);
   ASSERT_TRUE(SaveConfiguration(settings_, file_));
   ASSERT_TRUE(SaveWindowGeometry(settings_, file_, window_));
@@ -297,7 +304,7 @@ TEST_F(ConfigurationTest, GeometryFrozenThenClosedElsewhereStoresTheClosedWindow
   // The next start shows the window where it was closed.
   Settings next;
   LoadConfiguration(next, file_, window_);
-  EXPECT_EQ(std::vector({window_.left, window_.top, window_.width, window_.height + HeightAllowance}),
+  EXPECT_EQ(std::vector({window_.left, window_.top, window_.width, window_.height}),
             std::vector({g0.x, g0.y, g0.width, g0.height}));
 }
 
@@ -335,6 +342,37 @@ TEST_F(ConfigurationTest, SaveConfigurationKeepsEveryLineItDoesNotOwn) {
             "Автообновление пути файлов=0\r\n"
             "Интервал автообновления пути файлов=0\r\n"
             "\r\n[Ещё]\r\na=b");
+}
+
+// "Применить" in one viewer after another applied: only what this one's user changed is
+// written, over the file as the other left it.
+TEST_F(ConfigurationTest, ApplyWritesWhatTheUserChangedOverWhatAnotherApplied) {
+  std::string others = kFirstRunText;
+  for (const char* key : {"Показ слайдов=", "Запуск недавнего файла="})
+    others.replace(others.find(key) + std::string(key).size(), 1, "1");
+  WriteUtf8(others);
+  const Settings before;  // as this viewer read the file at its start
+  const ino_t untouched = Inode(file_);
+  EXPECT_TRUE(SaveConfiguration(before, before, file_));
+  EXPECT_EQ(Inode(file_), untouched) << "nothing changed, nothing written";
+
+  Settings after = before;
+  after.AutoRefresh = 1;
+  after.OpenFromRecentDirectory = 1;
+  EXPECT_TRUE(SaveConfiguration(after, before, file_));
+  std::string expected = others;
+  for (const auto& [key, value] :
+       {std::pair{"Автообновление пути файлов=", '1'}, std::pair{"Файлы из недавней директории=", '1'},
+        std::pair{"Запуск недавнего файла=", '0'}})  // never both start-up choices
+    expected[expected.find(key) + std::string(key).size()] = value;
+  EXPECT_EQ(ReadUtf8(), expected);
+
+  // A file gone since the start is made anew, with every key.
+  fs::remove(file_);
+  EXPECT_TRUE(SaveConfiguration(after, before, file_));
+  Settings read;
+  LoadConfiguration(read, file_, window_);
+  EXPECT_EQ(read, after);
 }
 
 TEST_F(ConfigurationTest, StringWithoutWindows1251FormKeepsTheOldValue) {
