@@ -21,10 +21,10 @@ for package in "$work"/package/*.deb; do
   lintian -I --fail-on none "$package" >"$work/lintian.out" 2>"$work/lintian.err" ||
     { cat "$work/lintian.err" >&2; fail "lintian could not check $name"; }
   sed 's/^/  /' "$work/lintian.out"
-  while read -r severity _ tag _; do
+  while read -r severity _ tag context; do
     [[ $severity == E: || $severity == W: || ($severity == I: && $tag == hardening-*) ]] || continue
-    [[ $allowed == *" $tag "* ]] || failures+=("$name: $severity $tag")
+    [[ $allowed == *" $tag "* ]] || failures+=("$name: $severity $tag $context")
   done <"$work/lintian.out"
 done
-[[ ${#failures[@]} -eq 0 ]] || fail "lintian: ${failures[*]}"
+[[ ${#failures[@]} -eq 0 ]] || fail "lintian:$(printf '\n  %s' "${failures[@]}")"
 echo "package lintian: every package passes"

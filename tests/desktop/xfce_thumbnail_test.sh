@@ -29,11 +29,11 @@ if [[ $1 == --inside-session ]]; then
   trap 'kill $tumbler 2>/dev/null; rm -rf "$work"' EXIT
   # A call to the service before tumblerd owns its name would start a second one by bus
   # activation, and one of the two would leave.
-  for _ in $(seq 100); do
-    [[ $(bus org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner $service) == "(true,)" ]] &&
-      break
-    sleep 0.1
-  done
+  owned() {
+    [[ $(bus org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner $service) == "(true,)" ]]
+  }
+  for _ in $(seq 100); do owned && break; sleep 0.1; done
+  owned || { cat "$work/tumblerd.log" >&2; fail "tumblerd did not take its bus name"; }
   uris=() types=() thumbnails=()
   for sample in "$@"; do
     # GIO's type, as Thunar asks for it: xdg-mime without a desktop session only guesses.
