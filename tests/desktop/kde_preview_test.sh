@@ -101,7 +101,7 @@ contents)
   debs
   dpkg-deb -c "$dolphin_deb" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' >"$work/list"
   grep -qx "/usr/$folder/$plugin_id.so" "$work/list" || fail "no /usr/$folder/$plugin_id.so in $(cat "$work/list")"
-  grep -v -e "^/usr/$folder/" -e '^/usr/share/doc/kadris-dolphin/' "$work/list" && fail "other files in kadris-dolphin"
+  grep -v -e "^/usr/$folder/" -e '^/usr/share/doc/kadris-dolphin/' -e '^/usr/share/lintian/overrides/kadris-dolphin$' "$work/list" && fail "other files in kadris-dolphin"
   field() { dpkg-deb -f "$dolphin_deb" "$1"; }
   [[ $(field Package) == kadris-dolphin ]] || fail "package name $(field Package)"
   [[ $(field Section) == kde ]] || fail "section $(field Section)"

@@ -31,7 +31,7 @@ weston --backend=headless-backend.so --use-pixman --xwayland --socket="$WAYLAND_
   --log="$work/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
 x_display() { DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log"); [[ -n $DISPLAY ]]; }
-wait_for x_display || { cat "$work/weston.log" >&2; fail "weston did not start Xwayland"; }
+wait_for 10 x_display || { cat "$work/weston.log" >&2; fail "weston did not start Xwayland"; }
 export DISPLAY
 echo "weston on $WAYLAND_DISPLAY, Xwayland on $DISPLAY"
 
@@ -55,10 +55,10 @@ stop_viewer() {
 start_viewer
 window=
 title_is() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
-wait_for find_window || fail "no window on Xwayland"
-wait_for title_is "Кадрис : 1/2  A.SCR" || fail "title '$(xdotool getwindowname "$window")'"
+wait_for 10 find_window || fail "no window on Xwayland"
+wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "title '$(xdotool getwindowname "$window")'"
 xdotool key --window "$window" Right 2>/dev/null
-wait_for title_is "Кадрис : 2/2  B.SCR" || fail "Right did not step: title '$(xdotool getwindowname "$window")'"
+wait_for 10 title_is "Кадрис : 2/2  B.SCR" || fail "Right did not step: title '$(xdotool getwindowname "$window")'"
 stop_viewer
 echo "ok: through Xwayland the viewer maps, steps on Right and ends on SIGTERM"
 
@@ -66,6 +66,6 @@ start_viewer -u DISPLAY QT_QPA_PLATFORM=wayland
 toplevel() {
   weston-debug scene-graph 2>/dev/null | grep -q "role xdg_toplevel, PID $viewer_pid, .* top-level window 'Кадрис : 1/2  A.SCR' of kadris,"
 }
-wait_for toplevel || { weston-debug scene-graph 2>&1 | grep View >&2; fail "no top-level window of the viewer in weston's scene graph"; }
+wait_for 10 toplevel || { weston-debug scene-graph 2>&1 | grep View >&2; fail "no top-level window of the viewer in weston's scene graph"; }
 stop_viewer
 echo "ok: natively on Wayland its top-level window appears"

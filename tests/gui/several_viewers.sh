@@ -24,7 +24,7 @@ for round in $(seq "$rounds"); do
     pids+=($!)
   done
   for n in 0 1 2 3; do
-    wait_for ready "$n" || fail "round $round: viewer $n did not start: $(cat "$work/err$n")"
+    wait_for 10 ready "$n" || fail "round $round: viewer $n did not start: $(cat "$work/err$n")"
   done
   kill -TERM "${pids[@]}"
   for n in 0 1 2 3; do
