@@ -41,9 +41,9 @@ struct ImageFormat {
 namespace format_rows {
 using D = DecoderId;
 using L = MulticolourLayout;
-inline constexpr int MltSize = MulticolourCapacity(L::Mlt);
-inline constexpr int IflSize = MulticolourCapacity(L::Ifl);
-inline constexpr int McSize = MulticolourCapacity(L::Mc);
+inline constexpr int MltSize = MulticolorCapacity(L::Mlt);
+inline constexpr int IflSize = MulticolorCapacity(L::Ifl);
+inline constexpr int McSize = MulticolorCapacity(L::Mc);
 }  // namespace format_rows
 
 // In the order of the folder mask's patterns; rows sharing a pattern keep it once.
@@ -57,13 +57,13 @@ inline constexpr std::array<ImageFormat, 19> ImageFormats = [] {
        DecodeGigascreenFile},
       {".HRG", D::HiResGigascreen, "*.hrg", true, "image/x-spectrum-hrg", true, HiResGigascreenFileSize,
        DecodeHiResGigascreenFile},
-      {".IFL", D::MulticolourIfl, "*.ifl", true, "image/x-spectrum-ifl", true, IflSize,
+      {".IFL", D::MulticolorIfl, "*.ifl", true, "image/x-spectrum-ifl", true, IflSize,
        DecodeMulticolourFile<L::Ifl>},
       {".IMG", D::Gigascreen, "*.img", true, "image/x-spectrum-img", false, GigascreenCapacity,
        DecodeGigascreenFile},
-      {".MC", D::MulticolourMc, "*.mc", true, "image/x-spectrum-mc", true, McSize,
+      {".MC", D::MulticolorMc, "*.mc", true, "image/x-spectrum-mc", true, McSize,
        DecodeMulticolourFile<L::Mc>},
-      {".MCX", D::MulticolourPair, "*.mcx", true, "image/x-spectrum-mcx", true, MulticolourPairCapacity,
+      {".MCX", D::MulticolorPair, "*.mcx", true, "image/x-spectrum-mcx", true, MulticolorPairCapacity,
        DecodeMulticolourPair},
       {".MG1", D::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true, MultiblockFileCapacity,
        DecodeMultiblockFile},
@@ -74,7 +74,7 @@ inline constexpr std::array<ImageFormat, 19> ImageFormats = [] {
       {".MG8", D::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true, MultiblockFileCapacity,
        DecodeMultiblockFile},
       {".MGS", D::Mgs, "*.mg?", true, "image/x-spectrum-mgs", true, MgsCapacity, DecodeMgsFile},
-      {".MLT", D::MulticolourMlt, "*.mlt", true, "image/x-spectrum-mlt", true, MltSize,
+      {".MLT", D::MulticolorMlt, "*.mlt", true, "image/x-spectrum-mlt", true, MltSize,
        DecodeMulticolourFile<L::Mlt>},
       {".RGB", D::Tricolor, "*.rgb", true, "image/x-spectrum-rgb", false, TricolorFileSize,
        DecodeTricolorFile},

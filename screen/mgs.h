@@ -15,9 +15,9 @@ inline constexpr int MgsBorder1Offset = 5;
 inline constexpr int MgsBorder2Offset = 6;
 inline constexpr int MgsBitmap1Offset = 7;
 inline constexpr int MgsBitmap2Offset = MgsBitmap1Offset + BitmapAreaSize;
-inline constexpr int MgsColours1Offset = MgsBitmap2Offset + BitmapAreaSize;
-inline constexpr int MgsColours2Offset = MgsColours1Offset + 2 * BitmapAreaSize;
-inline constexpr int MgsLayoutSize = MgsColours2Offset + 2 * BitmapAreaSize;
+inline constexpr int MgsColors1Offset = MgsBitmap2Offset + BitmapAreaSize;
+inline constexpr int MgsColors2Offset = MgsColors1Offset + 2 * BitmapAreaSize;
+inline constexpr int MgsLayoutSize = MgsColors2Offset + 2 * BitmapAreaSize;
 // The file is read one byte past its layout; that byte is not used.
 inline constexpr int MgsCapacity = MgsLayoutSize + 1;
 

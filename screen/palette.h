@@ -28,7 +28,7 @@ constexpr std::uint8_t SolidEntry(unsigned c) { return static_cast<std::uint8_t>
 namespace detail {
 
 // Bits 0..2 of i with their weights reversed: bit 0 weighs 4 and bit 2 weighs 1.
-constexpr unsigned ReverseColourBits(unsigned i) { return ((i & 1) << 2) | (i & 2) | ((i >> 2) & 1); }
+constexpr unsigned ReverseColorBits(unsigned i) { return ((i & 1) << 2) | (i & 2) | ((i >> 2) & 1); }
 
 template <typename Rule>
 constexpr std::array<std::uint8_t, 16> SixteenByRule(Rule rule) {
@@ -55,12 +55,12 @@ inline constexpr std::array<std::uint8_t, 16> ColorIndexTable =
 
 // Index: the three colour bits with their weights reversed, plus 8 * bright.
 inline constexpr std::array<std::uint8_t, 16> ReversedColorIndexTable = detail::SixteenByRule(
-    [](unsigned r, unsigned bright) { return ColorIndexOf(detail::ReverseColourBits(r), bright); });
+    [](unsigned r, unsigned bright) { return ColorIndexOf(detail::ReverseColorBits(r), bright); });
 
 // As ReversedColorIndexTable, giving the colour's SolidEntry.
 inline constexpr std::array<std::uint8_t, 16> ReversedSolidTable =
     detail::SixteenByRule([](unsigned r, unsigned bright) {
-      return SolidEntry(ColorIndexOf(detail::ReverseColourBits(r), bright));
+      return SolidEntry(ColorIndexOf(detail::ReverseColorBits(r), bright));
     });
 
 // How two channel levels (0, 202 or 254, by rank 0, 1, 2) show when mixed evenly. These
