@@ -111,14 +111,14 @@ constexpr bool FirstRowOfPattern(std::size_t i) {
   return true;
 }
 
-constexpr std::size_t FolderMaskLength() {
+constexpr std::size_t ImageFileMaskLength() {
   std::size_t length = 0;
   for (std::size_t i = 0; i < ImageFormats.size(); ++i)
     if (FirstRowOfPattern(i)) length += ImageFormats[i].ListPattern.size() + 1;
   return length;
 }
 
-constexpr std::size_t DroppedCount() {
+constexpr std::size_t DropExtensionCount() {
   return static_cast<std::size_t>(std::count_if(ImageFormats.begin(), ImageFormats.end(),
                                                 [](const ImageFormat& f) { return f.Dropped; }));
 }
@@ -126,8 +126,8 @@ constexpr std::size_t DroppedCount() {
 }  // namespace detail
 
 // The folder list's patterns, each once and followed by ';', as one NUL-ended text.
-inline constexpr std::array<char, detail::FolderMaskLength() + 1> FolderMask = [] {
-  std::array<char, detail::FolderMaskLength() + 1> text{};
+inline constexpr std::array<char, detail::ImageFileMaskLength() + 1> ImageFileMask = [] {
+  std::array<char, detail::ImageFileMaskLength() + 1> text{};
   std::size_t at = 0;
   for (std::size_t i = 0; i < ImageFormats.size(); ++i)
     if (detail::FirstRowOfPattern(i)) {
@@ -137,9 +137,10 @@ inline constexpr std::array<char, detail::FolderMaskLength() + 1> FolderMask = [
   return text;
 }();
 
-// The upper-cased extensions a dropped file may have.
-inline constexpr std::array<std::string_view, detail::DroppedCount()> DroppedExtensions = [] {
-  std::array<std::string_view, detail::DroppedCount()> extensions{};
+// The upper-cased extensions a dropped file may have. .HGR and .HRG are both taken: the
+// first is what the file list's neighbours call it, the second what the mask lists.
+inline constexpr std::array<std::string_view, detail::DropExtensionCount()> DropExtensions = [] {
+  std::array<std::string_view, detail::DropExtensionCount()> extensions{};
   std::size_t at = 0;
   for (const ImageFormat& format : ImageFormats)
     if (format.Dropped) extensions[at++] = format.Extension;

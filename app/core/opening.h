@@ -15,11 +15,6 @@ namespace kadris {
 
 struct Settings;
 
-// The upper-cased extensions a dropped file may have, from the table of formats. .HGR and
-// .HRG are both taken: the first is what the file list's neighbours call it, the second
-// what the mask lists.
-inline constexpr const auto& DropExtensions = DroppedExtensions;
-
 // Whether the whole extension of `fileName`, upper-cased, is one of DropExtensions.
 bool AcceptsDrop(std::string_view fileName);
 
