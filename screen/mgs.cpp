@@ -3,6 +3,19 @@
 #include "screen_walk.h"
 
 namespace kadris {
+namespace {
+
+// The table row of a mode byte: modes past the table draw as mode 0.
+constexpr std::size_t MgsModeRow(std::uint8_t mode) { return mode < MgsAttributeModeTable.size() ? mode : 0; }
+
+// The border: the mix of the two layers' border colour numbers. Only the low three bits
+// of each byte name a colour; the rest is ignored.
+constexpr Rgb MgsBorderColor(std::uint8_t border1, std::uint8_t border2) {
+  return BorderColorTable[(border1 & 7) + 8 * (border2 & 7)];
+}
+
+}  // namespace
+
 ReadFailure DecodeMgsFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   SetBorderColor(screen, MgsBorderColor(bytes[MgsBorder1Offset], bytes[MgsBorder2Offset]));
   const std::array<std::uint8_t, 3> ownLineColors = MgsAttributeModeTable[MgsModeRow(bytes[MgsModeOffset])];

@@ -15,8 +15,7 @@ void Report(std::FILE* errors, const std::string& name, const std::string& failu
   std::fprintf(errors, "kadris-convert: %s: %s\n", name.c_str(), failure.c_str());
 }
 
-}  // namespace
-
+// "FILE: mode M, border R,G,B, WxH".
 std::string InfoLine(const std::string& fileName, const Screen& screen) {
   const IndexedBitmap& bitmap = ShownBitmap(screen);
   return fileName + ": mode " + std::to_string(screen.DisplayMode) + ", border " +
@@ -25,12 +24,16 @@ std::string InfoLine(const std::string& fileName, const Screen& screen) {
          std::to_string(bitmap.Height());
 }
 
+// The PNG a file is written to: DIR/NAME.png, NAME the file's last path component byte
+// for byte, whatever its encoding.
 std::string PngPathFor(const std::string& outputDirectory, const std::string& fileName) {
   // native() is the name's own bytes on this system: no conversion can merge two names.
   std::string path = outputDirectory;
   if (!path.empty() && path.back() != '/') path += '/';
   return path + std::filesystem::path(fileName).filename().native() + ".png";
 }
+
+}  // namespace
 
 int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* errors) {
   if (!request.InfoOnly) {
