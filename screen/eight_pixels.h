@@ -95,12 +95,13 @@ struct InkPaper {
   std::uint8_t Ink = 0;
   std::uint8_t Paper = 0;
 };
+
+namespace detail {
+
 constexpr InkPaper AttributeColorIndex(unsigned a) {
   const unsigned selector = ((a >> 6) & 1) * 8;
   return {ColorIndexTable[(a & 7) + selector], ColorIndexTable[((a >> 3) & 7) + selector]};
 }
-
-namespace detail {
 
 constexpr std::array<ColorWords, 256> AttributeWords(unsigned weight) {
   std::array<ColorWords, 256> table{};

@@ -70,19 +70,23 @@ constexpr std::uint8_t ChannelBlend(unsigned rank1, unsigned rank2) {
   return blend[rank1][rank2];
 }
 
+namespace detail {
+
 constexpr Rgb MixOf(unsigned c1, unsigned c2) {
   constexpr unsigned red = 2, green = 4, blue = 1;
-  return {ChannelBlend(detail::LevelRank(c1, red), detail::LevelRank(c2, red)),
-          ChannelBlend(detail::LevelRank(c1, green), detail::LevelRank(c2, green)),
-          ChannelBlend(detail::LevelRank(c1, blue), detail::LevelRank(c2, blue))};
+  return {ChannelBlend(LevelRank(c1, red), LevelRank(c2, red)),
+          ChannelBlend(LevelRank(c1, green), LevelRank(c2, green)),
+          ChannelBlend(LevelRank(c1, blue), LevelRank(c2, blue))};
 }
+
+}  // namespace detail
 
 inline constexpr int MixedColorCount = 225;
 
 // Entry e = c1 + 15 * c2 shows ColorIndex c1 (first layer) mixed with c2 (second layer).
 inline constexpr std::array<Rgb, MixedColorCount> MixedColorTable = [] {
   std::array<Rgb, MixedColorCount> table{};
-  for (unsigned e = 0; e < MixedColorCount; ++e) table[e] = MixOf(e % 15, e / 15);
+  for (unsigned e = 0; e < MixedColorCount; ++e) table[e] = detail::MixOf(e % 15, e / 15);
   return table;
 }();
 
