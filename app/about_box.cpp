@@ -5,7 +5,9 @@
 #include "build_date.h"
 
 namespace kadris {
+namespace {
 
+// Six lines: the program and its credit, the build date, and the thanks.
 QString AboutText() {
   return QStringList{
       QStringLiteral("Кадрис от авторов Кадриса"),
@@ -17,6 +19,8 @@ QString AboutText() {
   }
       .join(u'\n');
 }
+
+}  // namespace
 
 std::unique_ptr<QMessageBox> MakeAboutBox(QWidget* parent) {
   // The caption's spelling is the program's own and is kept as users know it.

@@ -7,9 +7,6 @@
 
 namespace kadris {
 
-// Six lines: the program and its credit, the build date, and the thanks.
-QString AboutText();
-
 // The box, ready to show; ShowAbout runs it modally.
 std::unique_ptr<QMessageBox> MakeAboutBox(QWidget* parent);
 

@@ -11,8 +11,7 @@ namespace {
 constexpr qreal SmallestCaption = 6.5;  // points
 constexpr qreal CaptionStep = 0.5;
 
-}  // namespace
-
+// The width the toolbar's buttons take side by side, its margins included.
 int ButtonsWidth(const QToolBar& toolbar) {
   const QMargins margins = toolbar.contentsMargins() + toolbar.layout()->contentsMargins();
   int width = margins.left() + margins.right();
@@ -27,6 +26,8 @@ int ButtonsWidth(const QToolBar& toolbar) {
   width += 2 * toolbar.style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, &toolbar);
   return width + std::max(0, buttons - 1) * toolbar.layout()->spacing();
 }
+
+}  // namespace
 
 void MakeCompact(QToolBar& toolbar, int width) {
   toolbar.setContentsMargins(0, 0, 0, 0);

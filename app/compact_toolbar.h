@@ -9,7 +9,4 @@ namespace kadris {
 // by step and no smaller than legible, until every button fits `width` beside the others.
 void MakeCompact(QToolBar& toolbar, int width);
 
-// The width the toolbar's buttons take side by side, its margins included.
-int ButtonsWidth(const QToolBar& toolbar);
-
 }  // namespace kadris

@@ -5,12 +5,13 @@
 #include <QFile>
 #include <QIcon>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 
+#include "command_line.h"
 #include "configuration.h"
 #include "main_window.h"
 #include "russian_translation.h"
@@ -18,15 +19,17 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr kadris::ProgramText kProgram = {
+    "kadris",
     "usage: kadris [FILE]\n"
     "Shows the ZX Spectrum picture FILE (or, without one, what the settings choose at\n"
     "start-up); the arrow keys step through the pictures of its folder.\n"
     "  --help     show this text\n"
     "  --version  show the version\n"
-    "Qt's own options (-platform, -style, -display, ...) are accepted too.\n";
+    "Qt's own options (-platform, -style, -display, ...) are accepted too.\n"};
 
-// Qt's options that take the next argument as their value, and those that stand alone.
+// Qt's own options, which QApplication takes from the same command line: those whose value
+// is the next argument, those that stand alone, and those that carry it after '='.
 constexpr std::string_view kQtValueOptions[] = {"-platform",        "-platformpluginpath",
                                                 "-platformtheme",   "-plugin",
                                                 "-style",           "-stylesheet",
@@ -35,6 +38,7 @@ constexpr std::string_view kQtValueOptions[] = {"-platform",        "-platformpl
                                                 "-qwindowgeometry", "-qwindowtitle",
                                                 "-qwindowicon",     "-session"};
 constexpr std::string_view kQtFlags[] = {"-reverse", "-nograb", "-dograb", "-sync", "-widgetcount"};
+constexpr std::string_view kQtAssignedOptions[] = {"-style", "-stylesheet", "-qmljsdebugger"};
 
 template <std::size_t N>
 bool IsOneOf(std::string_view arg, const std::string_view (&options)[N]) {
@@ -43,36 +47,15 @@ bool IsOneOf(std::string_view arg, const std::string_view (&options)[N]) {
   return false;
 }
 
-struct CommandLine {
-  int exitStatus = -1;  // set when the program ends without a window
-  const char* file = nullptr;
-};
-
-// Read before Qt starts, so that --help and a wrong option never need a display.
-CommandLine ReadCommandLine(int argc, char* argv[]) {
-  CommandLine line;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return {0, nullptr};
-    } else if (!optionsEnded && arg == "--version") {
-      std::printf("kadris %s\n", KADRIS_VERSION);
-      return {0, nullptr};
-    } else if (!optionsEnded && IsOneOf(arg, kQtValueOptions)) {
-      ++i;
-    } else if (!optionsEnded && IsOneOf(arg, kQtFlags)) {
-    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      std::fputs(kUsage, stderr);
-      return {2, nullptr};
-    } else if (line.file == nullptr) {
-      line.file = argv[i];
-    }
+// Leaves Qt's options (and their values) to QApplication; refuses every other option.
+bool IsQtOption(std::string_view option, const kadris::NextArgument& next) {
+  if (const std::size_t equals = option.find('='); equals != std::string_view::npos)
+    return IsOneOf(option.substr(0, equals), kQtAssignedOptions);
+  if (IsOneOf(option, kQtValueOptions)) {
+    next();
+    return true;
   }
-  return line;
+  return IsOneOf(option, kQtFlags);
 }
 
 // Placing and centring the window is part of the program, and native Wayland lets no
@@ -93,8 +76,15 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const CommandLine line = ReadCommandLine(argc, argv);
-  if (line.exitStatus >= 0) return line.exitStatus;
+  // Read before Qt starts, so that --help and a wrong option never need a display. The
+  // first operand is the file to show; QApplication gets the whole line.
+  std::optional<std::string> file;
+  const kadris::ArgumentReaders readers{IsQtOption, [&](std::string_view operand) {
+                                          if (!file) file = operand;
+                                          return true;
+                                        }};
+  if (const std::optional<int> status = kadris::ReadCommandLine(argc, argv, kProgram, readers))
+    return *status;
 
   PreferXWayland();
   QApplication application(argc, argv);
@@ -112,9 +102,9 @@ int main(int argc, char* argv[]) {
   options.randomSeed =
       std::random_device{}() ^
       static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  if (line.file != nullptr) {
+  if (file) {
     std::error_code ignored;
-    options.commandLineFile = std::filesystem::absolute(line.file, ignored).string();
+    options.commandLineFile = std::filesystem::absolute(*file, ignored).string();
   }
 
   const std::unique_ptr<kadris::MainWindow> window = kadris::BuildMainWindow(options);

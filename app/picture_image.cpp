@@ -9,7 +9,7 @@ QImage PictureImage(const Screen& screen) {
   QImage indexed(rows.Pixels.data(), rows.Width, rows.Height, rows.Width, QImage::Format_Indexed8);
   QList<QRgb> table;
   table.reserve(static_cast<qsizetype>(rows.Palette.size()));
-  for (const Rgb colour : rows.Palette) table << qRgb(colour.Red, colour.Green, colour.Blue);
+  for (const Rgb color : rows.Palette) table << qRgb(color.Red, color.Green, color.Blue);
   indexed.setColorTable(table);
   // The conversion copies, so the image outlives the rows it was made from.
   return indexed.convertToFormat(QImage::Format_RGB32);

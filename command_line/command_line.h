@@ -1,7 +1,7 @@
 #pragma once
-// The command line every companion program reads the same way: options until "--",
-// "--help" and "--version" answered at once, any other option the program does not know
-// a usage error (exit 2), and the rest operands.
+// The command line every program reads the same way, the viewer and its companions: options
+// until "--", "--help" and "--version" answered at once, any other option the program does
+// not know a usage error (exit 2), and the rest operands.
 
 #include <cstdio>
 #include <functional>

@@ -33,7 +33,8 @@ bool Matches(QStringView name, QStringView pattern) {
 }
 
 bool MatchesAnyPattern(QStringView name) {
-  for (const QString& pattern : QString::fromLatin1(kadris::ImageFileMask).split(u';', Qt::SkipEmptyParts))
+  for (const QString& pattern :
+       QString::fromLatin1(kadris::ImageFileMask.data()).split(u';', Qt::SkipEmptyParts))
     if (Matches(name, pattern)) return true;
   return false;
 }

@@ -66,17 +66,17 @@ inline constexpr std::array<std::uint64_t, 256> Filled = [] {
 
 // One layer's colours spread over eight pixels: its paper in every byte, and ink xor paper,
 // which turns paper into ink where a pixel's mask byte is FF.
-struct ColourWords {
+struct ColorWords {
   std::uint64_t Paper = 0;
   std::uint64_t InkXorPaper = 0;
 };
 
-constexpr ColourWords ColourWordsOf(std::uint8_t ink, std::uint8_t paper) {
+constexpr ColorWords ColorWordsOf(std::uint8_t ink, std::uint8_t paper) {
   return {detail::Filled[paper], detail::Filled[ink] ^ detail::Filled[paper]};
 }
 
 // The eight pixels of bitmap byte b in one layer: ink where its bit is 1, else paper.
-constexpr std::uint64_t EightPixels(const ColourWords& layer, std::uint8_t b) {
+constexpr std::uint64_t EightPixels(const ColorWords& layer, std::uint8_t b) {
   return layer.Paper ^ (layer.InkXorPaper & detail::PixelMasks[b]);
 }
 
@@ -95,19 +95,20 @@ struct InkPaper {
   std::uint8_t Ink = 0;
   std::uint8_t Paper = 0;
 };
+
+namespace detail {
+
 constexpr InkPaper AttributeColorIndex(unsigned a) {
   const unsigned selector = ((a >> 6) & 1) * 8;
   return {ColorIndexTable[(a & 7) + selector], ColorIndexTable[((a >> 3) & 7) + selector]};
 }
 
-namespace detail {
-
-constexpr std::array<ColourWords, 256> AttributeWords(unsigned weight) {
-  std::array<ColourWords, 256> table{};
+constexpr std::array<ColorWords, 256> AttributeWords(unsigned weight) {
+  std::array<ColorWords, 256> table{};
   for (unsigned a = 0; a < 256; ++a) {
     const InkPaper c = AttributeColorIndex(a);
     table[a] =
-        ColourWordsOf(static_cast<std::uint8_t>(weight * c.Ink), static_cast<std::uint8_t>(weight * c.Paper));
+        ColorWordsOf(static_cast<std::uint8_t>(weight * c.Ink), static_cast<std::uint8_t>(weight * c.Paper));
   }
   return table;
 }
@@ -116,9 +117,9 @@ constexpr std::array<ColourWords, 256> AttributeWords(unsigned weight) {
 
 // The colour words of every attribute byte: layer 1 carries ColorIndex values, layer 2
 // fifteen times them, and a single layer SolidEntry values, sixteen times them.
-inline constexpr std::array<ColourWords, 256> Layer1Words = detail::AttributeWords(1);
-inline constexpr std::array<ColourWords, 256> Layer2Words = detail::AttributeWords(15);
-inline constexpr std::array<ColourWords, 256> SolidWords = detail::AttributeWords(16);
+inline constexpr std::array<ColorWords, 256> Layer1Words = detail::AttributeWords(1);
+inline constexpr std::array<ColorWords, 256> Layer2Words = detail::AttributeWords(15);
+inline constexpr std::array<ColorWords, 256> SolidWords = detail::AttributeWords(16);
 
 // The same words for sixteen groups at once, lane j holding group j: for the formats whose
 // every group carries colours of its own, so that no table can hold them spread and the

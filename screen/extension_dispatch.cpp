@@ -53,12 +53,12 @@ constexpr NodeRule RuleOf(Node node) {
     case Node::M:
       return {3,
               [](int c) { return (c % 64) / 4; },
-              {Go(Node::MC), Go(Node::MG), None, Run(D::MulticolourMlt)},
+              {Go(Node::MC), Go(Node::MG), None, Run(D::MulticolorMlt)},
               4};
     case Node::MC:
       return {LengthOfExtension,
               [](int length) { return length == 3 ? 1 : 0; },
-              {Run(D::MulticolourPair), Run(D::MulticolourMc)},
+              {Run(D::MulticolorPair), Run(D::MulticolorMc)},
               2};
     case Node::MG:
       return {4,
@@ -67,7 +67,7 @@ constexpr NodeRule RuleOf(Node node) {
                None, Run(D::Multiblock)},
               9};
     case Node::I:
-      return {3, [](int c) { return c % 2; }, {Run(D::MulticolourIfl), Run(D::Gigascreen)}, 2};
+      return {3, [](int c) { return c % 2; }, {Run(D::MulticolorIfl), Run(D::Gigascreen)}, 2};
     case Node::H:
       return {4, [](int c) { return c / 16 - 4; }, {Run(D::HiResGigascreen), Run(D::OtherHr)}, 2};
     case Node::B:

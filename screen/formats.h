@@ -41,9 +41,9 @@ struct ImageFormat {
 namespace format_rows {
 using D = DecoderId;
 using L = MulticolourLayout;
-inline constexpr int MltSize = MulticolourCapacity(L::Mlt);
-inline constexpr int IflSize = MulticolourCapacity(L::Ifl);
-inline constexpr int McSize = MulticolourCapacity(L::Mc);
+inline constexpr int MltSize = MulticolorCapacity(L::Mlt);
+inline constexpr int IflSize = MulticolorCapacity(L::Ifl);
+inline constexpr int McSize = MulticolorCapacity(L::Mc);
 }  // namespace format_rows
 
 // In the order of the folder mask's patterns; rows sharing a pattern keep it once.
@@ -57,13 +57,13 @@ inline constexpr std::array<ImageFormat, 19> ImageFormats = [] {
        DecodeGigascreenFile},
       {".HRG", D::HiResGigascreen, "*.hrg", true, "image/x-spectrum-hrg", true, HiResGigascreenFileSize,
        DecodeHiResGigascreenFile},
-      {".IFL", D::MulticolourIfl, "*.ifl", true, "image/x-spectrum-ifl", true, IflSize,
+      {".IFL", D::MulticolorIfl, "*.ifl", true, "image/x-spectrum-ifl", true, IflSize,
        DecodeMulticolourFile<L::Ifl>},
       {".IMG", D::Gigascreen, "*.img", true, "image/x-spectrum-img", false, GigascreenCapacity,
        DecodeGigascreenFile},
-      {".MC", D::MulticolourMc, "*.mc", true, "image/x-spectrum-mc", true, McSize,
+      {".MC", D::MulticolorMc, "*.mc", true, "image/x-spectrum-mc", true, McSize,
        DecodeMulticolourFile<L::Mc>},
-      {".MCX", D::MulticolourPair, "*.mcx", true, "image/x-spectrum-mcx", true, MulticolourPairCapacity,
+      {".MCX", D::MulticolorPair, "*.mcx", true, "image/x-spectrum-mcx", true, MulticolorPairCapacity,
        DecodeMulticolourPair},
       {".MG1", D::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true, MultiblockFileCapacity,
        DecodeMultiblockFile},
@@ -74,7 +74,7 @@ inline constexpr std::array<ImageFormat, 19> ImageFormats = [] {
       {".MG8", D::Multiblock, "*.mg?", true, "image/x-spectrum-mg", true, MultiblockFileCapacity,
        DecodeMultiblockFile},
       {".MGS", D::Mgs, "*.mg?", true, "image/x-spectrum-mgs", true, MgsCapacity, DecodeMgsFile},
-      {".MLT", D::MulticolourMlt, "*.mlt", true, "image/x-spectrum-mlt", true, MltSize,
+      {".MLT", D::MulticolorMlt, "*.mlt", true, "image/x-spectrum-mlt", true, MltSize,
        DecodeMulticolourFile<L::Mlt>},
       {".RGB", D::Tricolor, "*.rgb", true, "image/x-spectrum-rgb", false, TricolorFileSize,
        DecodeTricolorFile},
@@ -111,14 +111,14 @@ constexpr bool FirstRowOfPattern(std::size_t i) {
   return true;
 }
 
-constexpr std::size_t FolderMaskLength() {
+constexpr std::size_t ImageFileMaskLength() {
   std::size_t length = 0;
   for (std::size_t i = 0; i < ImageFormats.size(); ++i)
     if (FirstRowOfPattern(i)) length += ImageFormats[i].ListPattern.size() + 1;
   return length;
 }
 
-constexpr std::size_t DroppedCount() {
+constexpr std::size_t DropExtensionCount() {
   return static_cast<std::size_t>(std::count_if(ImageFormats.begin(), ImageFormats.end(),
                                                 [](const ImageFormat& f) { return f.Dropped; }));
 }
@@ -126,8 +126,8 @@ constexpr std::size_t DroppedCount() {
 }  // namespace detail
 
 // The folder list's patterns, each once and followed by ';', as one NUL-ended text.
-inline constexpr std::array<char, detail::FolderMaskLength() + 1> FolderMask = [] {
-  std::array<char, detail::FolderMaskLength() + 1> text{};
+inline constexpr std::array<char, detail::ImageFileMaskLength() + 1> ImageFileMask = [] {
+  std::array<char, detail::ImageFileMaskLength() + 1> text{};
   std::size_t at = 0;
   for (std::size_t i = 0; i < ImageFormats.size(); ++i)
     if (detail::FirstRowOfPattern(i)) {
@@ -137,9 +137,10 @@ inline constexpr std::array<char, detail::FolderMaskLength() + 1> FolderMask = [
   return text;
 }();
 
-// The upper-cased extensions a dropped file may have.
-inline constexpr std::array<std::string_view, detail::DroppedCount()> DroppedExtensions = [] {
-  std::array<std::string_view, detail::DroppedCount()> extensions{};
+// The upper-cased extensions a dropped file may have. .HGR and .HRG are both taken: the
+// first is what the file list's neighbours call it, the second what the mask lists.
+inline constexpr std::array<std::string_view, detail::DropExtensionCount()> DropExtensions = [] {
+  std::array<std::string_view, detail::DropExtensionCount()> extensions{};
   std::size_t at = 0;
   for (const ImageFormat& format : ImageFormats)
     if (format.Dropped) extensions[at++] = format.Extension;

@@ -27,7 +27,7 @@ class IndexedBitmap {
 
   std::span<Rgb> Palette() { return palette_; }
   std::span<const Rgb> Palette() const { return palette_; }
-  void SetPaletteEntry(int index, Rgb colour) { palette_[index] = colour; }
+  void SetPaletteEntry(int index, Rgb color) { palette_[index] = color; }
 
   // Every pixel becomes palette entry `index`.
   void Fill(std::uint8_t index);

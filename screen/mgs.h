@@ -15,9 +15,9 @@ inline constexpr int MgsBorder1Offset = 5;
 inline constexpr int MgsBorder2Offset = 6;
 inline constexpr int MgsBitmap1Offset = 7;
 inline constexpr int MgsBitmap2Offset = MgsBitmap1Offset + BitmapAreaSize;
-inline constexpr int MgsColours1Offset = MgsBitmap2Offset + BitmapAreaSize;
-inline constexpr int MgsColours2Offset = MgsColours1Offset + 2 * BitmapAreaSize;
-inline constexpr int MgsLayoutSize = MgsColours2Offset + 2 * BitmapAreaSize;
+inline constexpr int MgsColors1Offset = MgsBitmap2Offset + BitmapAreaSize;
+inline constexpr int MgsColors2Offset = MgsColors1Offset + 2 * BitmapAreaSize;
+inline constexpr int MgsLayoutSize = MgsColors2Offset + 2 * BitmapAreaSize;
 // The file is read one byte past its layout; that byte is not used.
 inline constexpr int MgsCapacity = MgsLayoutSize + 1;
 
@@ -34,15 +34,6 @@ inline constexpr std::array<std::array<std::uint8_t, 3>, 9> MgsAttributeModeTabl
     {0, 0, 0},
     {0, 0, 0},
 }};
-
-// The table row of a mode byte: modes past the table draw as mode 0.
-constexpr std::size_t MgsModeRow(std::uint8_t mode) { return mode < MgsAttributeModeTable.size() ? mode : 0; }
-
-// The border: the mix of the two layers' border colour numbers. Only the low three bits
-// of each byte name a colour; the rest is ignored.
-constexpr Rgb MgsBorderColor(std::uint8_t border1, std::uint8_t border2) {
-  return BorderColorTable[(border1 & 7) + 8 * (border2 & 7)];
-}
 
 // Draws `bytes` (MgsCapacity of them) into WorkBitmap and sets the border.
 ReadFailure DecodeMgsFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);

@@ -25,8 +25,8 @@ ReadFailure DecodeMulticolourFile(Screen& screen, std::span<const std::uint8_t> 
   const std::uint8_t* const file = bytes.data();
   WalkScreen(screen.WorkBitmap, [file](const DecoderScratch& s) {
     const int y = s.TopLine + s.LineInChar;
-    const ColourWords& colours = SolidWords[file[AttributeLines + (y / linesPerAttribute) * 32 + s.Column]];
-    StorePixels(EightPixelTarget(s), EightPixels(colours, file[linear ? y * 32 + s.Column : s.PixelOffset]));
+    const ColorWords& colors = SolidWords[file[AttributeLines + (y / linesPerAttribute) * 32 + s.Column]];
+    StorePixels(EightPixelTarget(s), EightPixels(colors, file[linear ? y * 32 + s.Column : s.PixelOffset]));
   });
   return std::nullopt;
 }

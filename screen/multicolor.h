@@ -18,12 +18,12 @@ enum class MulticolourLayout : std::uint8_t {
 
 // The buffer size of a layout: the bitmap and its attribute lines, 32 bytes each, one line
 // for every 192 pixel lines or (.IFL) for every 2.
-constexpr int MulticolourCapacity(MulticolourLayout layout) {
+constexpr int MulticolorCapacity(MulticolourLayout layout) {
   return BitmapAreaSize + (layout == MulticolourLayout::Ifl ? 96 : 192) * 32;
 }
 
 // Two .MC pictures back to back.
-inline constexpr int MulticolourPairCapacity = 4 * BitmapAreaSize;
+inline constexpr int MulticolorPairCapacity = 4 * BitmapAreaSize;
 
 // Draw `bytes` (the layout's capacity of them) in WorkBitmap with a black border: one
 // picture in the layout the extension chose, or the mixed pair.

@@ -28,7 +28,7 @@ constexpr std::uint8_t SolidEntry(unsigned c) { return static_cast<std::uint8_t>
 namespace detail {
 
 // Bits 0..2 of i with their weights reversed: bit 0 weighs 4 and bit 2 weighs 1.
-constexpr unsigned ReverseColourBits(unsigned i) { return ((i & 1) << 2) | (i & 2) | ((i >> 2) & 1); }
+constexpr unsigned ReverseColorBits(unsigned i) { return ((i & 1) << 2) | (i & 2) | ((i >> 2) & 1); }
 
 template <typename Rule>
 constexpr std::array<std::uint8_t, 16> SixteenByRule(Rule rule) {
@@ -55,12 +55,12 @@ inline constexpr std::array<std::uint8_t, 16> ColorIndexTable =
 
 // Index: the three colour bits with their weights reversed, plus 8 * bright.
 inline constexpr std::array<std::uint8_t, 16> ReversedColorIndexTable = detail::SixteenByRule(
-    [](unsigned r, unsigned bright) { return ColorIndexOf(detail::ReverseColourBits(r), bright); });
+    [](unsigned r, unsigned bright) { return ColorIndexOf(detail::ReverseColorBits(r), bright); });
 
 // As ReversedColorIndexTable, giving the colour's SolidEntry.
 inline constexpr std::array<std::uint8_t, 16> ReversedSolidTable =
     detail::SixteenByRule([](unsigned r, unsigned bright) {
-      return SolidEntry(ColorIndexOf(detail::ReverseColourBits(r), bright));
+      return SolidEntry(ColorIndexOf(detail::ReverseColorBits(r), bright));
     });
 
 // How two channel levels (0, 202 or 254, by rank 0, 1, 2) show when mixed evenly. These
@@ -70,19 +70,23 @@ constexpr std::uint8_t ChannelBlend(unsigned rank1, unsigned rank2) {
   return blend[rank1][rank2];
 }
 
+namespace detail {
+
 constexpr Rgb MixOf(unsigned c1, unsigned c2) {
   constexpr unsigned red = 2, green = 4, blue = 1;
-  return {ChannelBlend(detail::LevelRank(c1, red), detail::LevelRank(c2, red)),
-          ChannelBlend(detail::LevelRank(c1, green), detail::LevelRank(c2, green)),
-          ChannelBlend(detail::LevelRank(c1, blue), detail::LevelRank(c2, blue))};
+  return {ChannelBlend(LevelRank(c1, red), LevelRank(c2, red)),
+          ChannelBlend(LevelRank(c1, green), LevelRank(c2, green)),
+          ChannelBlend(LevelRank(c1, blue), LevelRank(c2, blue))};
 }
+
+}  // namespace detail
 
 inline constexpr int MixedColorCount = 225;
 
 // Entry e = c1 + 15 * c2 shows ColorIndex c1 (first layer) mixed with c2 (second layer).
 inline constexpr std::array<Rgb, MixedColorCount> MixedColorTable = [] {
   std::array<Rgb, MixedColorCount> table{};
-  for (unsigned e = 0; e < MixedColorCount; ++e) table[e] = MixOf(e % 15, e / 15);
+  for (unsigned e = 0; e < MixedColorCount; ++e) table[e] = detail::MixOf(e % 15, e / 15);
   return table;
 }();
 

@@ -16,8 +16,8 @@ constexpr int ModeByteOffset = 2 * BitmapAreaSize;
 constexpr int SecondArea = BitmapAreaSize;
 
 // The eight pixels of the walk's bitmap byte in one layer coloured by `colours`.
-void PlotOneLayer(const DecoderScratch& s, const ColourWords& colours, std::uint8_t pixelByte) {
-  StorePixels(EightPixelTarget(s), EightPixels(colours, pixelByte));
+void PlotOneLayer(const DecoderScratch& s, const ColorWords& colors, std::uint8_t pixelByte) {
+  StorePixels(EightPixelTarget(s), EightPixels(colors, pixelByte));
 }
 
 // Colour pair k of the 512-pixel mode: ink the bright colour k, paper bright 7 - k.
@@ -35,7 +35,7 @@ ReadFailure DecodeStandardScreen(Screen& screen, std::span<const std::uint8_t> f
 
 ReadFailure DecodeBitmapOnlyScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
   SetBorderColor(screen, Black);
-  static constexpr ColourWords WhiteOnBlack = ColourWordsOf(SolidEntry(ColorIndexOf(7, 0)), SolidEntry(0));
+  static constexpr ColorWords WhiteOnBlack = ColorWordsOf(SolidEntry(ColorIndexOf(7, 0)), SolidEntry(0));
   WalkScreen(screen.WorkBitmap,
              [&](const DecoderScratch& s) { PlotOneLayer(s, WhiteOnBlack, file[s.PixelOffset]); });
   return std::nullopt;
@@ -46,13 +46,13 @@ ReadFailure DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> fi
   SetBorderColor(screen, Black);
   // The colour bytes of every attribute, once per file: palette p = bits 7..6 lies at
   // 16 * p in the palette block, its eight inks first, then its eight papers.
-  std::array<ColourWords, 256> coloursOf;
+  std::array<ColorWords, 256> colorsOf;
   for (unsigned a = 0; a < 256; ++a) {
     const unsigned palette = PaletteBlockOffset + (a >> 6) * 16;
-    coloursOf[a] = ColourWordsOf(file[palette + (a & 7)], file[palette + 8 + ((a >> 3) & 7)]);
+    colorsOf[a] = ColorWordsOf(file[palette + (a & 7)], file[palette + 8 + ((a >> 3) & 7)]);
   }
   WalkScreen(screen.GrbBitmap, [&](const DecoderScratch& s) {
-    PlotOneLayer(s, coloursOf[file[s.AttrOffset]], file[s.PixelOffset]);
+    PlotOneLayer(s, colorsOf[file[s.AttrOffset]], file[s.PixelOffset]);
   });
   return std::nullopt;
 }

@@ -10,7 +10,7 @@ void CreateScreenBitmaps(Screen& screen) {
   SetBorderColor(screen, Black);
 }
 
-void SetBorderColor(Screen& screen, Rgb colour) { screen.Border = colour; }
+void SetBorderColor(Screen& screen, Rgb color) { screen.Border = color; }
 
 void ResetScreen(Screen& screen) {
   screen.WorkBitmap.SetPaletteEntry(0, Black);

@@ -60,7 +60,7 @@ struct Screen {
 // black) and a black border.
 void CreateScreenBitmaps(Screen& screen);
 
-void SetBorderColor(Screen& screen, Rgb colour);
+void SetBorderColor(Screen& screen, Rgb color);
 
 // Before every decode: entry 0 and BlackDot black, every WorkBitmap pixel entry 0, black
 // border. The other bitmaps keep the previous picture; their decoders rewrite them whole.

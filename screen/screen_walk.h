@@ -63,8 +63,8 @@ void WalkTwoLayerBlocks(IndexedBitmap& target, int firstColumn, int lastColumn, 
       std::uint8_t* const cell = origin + row * 8 * stride + column * 8;
       for (int top = 0; top < 8; top += BlockHeight) {
         const LayerBytes a = attributes(row, top, column);
-        const ColourWords& layer1 = Layer1Words[a.Layer1];
-        const ColourWords& layer2 = Layer2Words[a.Layer2];
+        const ColorWords& layer1 = Layer1Words[a.Layer1];
+        const ColorWords& layer2 = Layer2Words[a.Layer2];
         for (int line = top; line < top + BlockHeight; ++line) {
           const LayerBytes b = pixels(row, line, column);
           StorePixels(cell + line * stride,

@@ -23,9 +23,9 @@ static_assert([] {
 ReadFailure DecodeTricolorFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   // Each plane lights its own component's entry where its bit is 1; the sum of the three
   // is their bitwise or.
-  static constexpr ColourWords Red = ColourWordsOf(TricolorEntryTable[1], 0);
-  static constexpr ColourWords Green = ColourWordsOf(TricolorEntryTable[2], 0);
-  static constexpr ColourWords Blue = ColourWordsOf(TricolorEntryTable[4], 0);
+  static constexpr ColorWords Red = ColorWordsOf(TricolorEntryTable[1], 0);
+  static constexpr ColorWords Green = ColorWordsOf(TricolorEntryTable[2], 0);
+  static constexpr ColorWords Blue = ColorWordsOf(TricolorEntryTable[4], 0);
   WalkScreen(screen.WorkBitmap, [bytes](const DecoderScratch& s) {
     StorePixels(EightPixelTarget(s), EightPixels(Red, bytes[s.PixelOffset]) |
                                          EightPixels(Green, bytes[GreenOffset + s.PixelOffset]) |

@@ -27,8 +27,7 @@ ToolFailure WritePng(const OutputFolder& folder, const std::string& name, const 
   return folder.WriteWhole(name, png);
 }
 
-}  // namespace
-
+// "FILE: mode M, border R,G,B, WxH".
 std::string InfoLine(const std::string& fileName, const Screen& screen) {
   const IndexedBitmap& bitmap = ShownBitmap(screen);
   return fileName + ": mode " + std::to_string(screen.DisplayMode) + ", border " +
@@ -37,11 +36,15 @@ std::string InfoLine(const std::string& fileName, const Screen& screen) {
          std::to_string(bitmap.Height());
 }
 
+// The PNG a file is written to: DIR/NAME.png, NAME the file's last path component byte
+// for byte, whatever its encoding.
 std::string PngPathFor(const std::string& outputDirectory, const std::string& fileName) {
   std::string path = outputDirectory;
   if (!path.empty() && path.back() != '/') path += '/';
   return path + PngNameFor(fileName);
 }
+
+}  // namespace
 
 int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* errors) {
   // Opened once: every PNG of the run lands in this folder, even if it is moved meanwhile.

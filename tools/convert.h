@@ -15,13 +15,6 @@ struct ConvertRequest {
   std::vector<std::string> Files;
 };
 
-// "FILE: mode M, border R,G,B, WxH".
-std::string InfoLine(const std::string& fileName, const Screen& screen);
-
-// The PNG a file is written to: DIR/NAME.png, NAME the file's last path component byte
-// for byte, whatever its encoding.
-std::string PngPathFor(const std::string& outputDirectory, const std::string& fileName);
-
 // Converts every file; a file that fails is reported in one line on `errors` with its
 // cause and the rest go on. A file whose PNG another file of the same run has written
 // fails rather than overwrite it. The output folder is created when missing. Returns the

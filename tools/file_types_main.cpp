@@ -33,10 +33,10 @@ Description DescriptionOf(kadris::DecoderId decoder) {
       return {"ZX Spectrum screen", "Экран ZX Spectrum"};
     case DecoderId::Attribute:
       return {"ZX Spectrum attribute picture", "Атрибутная картинка ZX Spectrum"};
-    case DecoderId::MulticolourMlt:
-    case DecoderId::MulticolourIfl:
-    case DecoderId::MulticolourMc:
-    case DecoderId::MulticolourPair:
+    case DecoderId::MulticolorMlt:
+    case DecoderId::MulticolorIfl:
+    case DecoderId::MulticolorMc:
+    case DecoderId::MulticolorPair:
       return {"ZX Spectrum multicolour picture", "Мультиколорная картинка ZX Spectrum"};
     case DecoderId::Gigascreen:
       return {"ZX Spectrum gigascreen picture", "Гигаскрин-картинка ZX Spectrum"};

@@ -43,7 +43,7 @@ void OnFlush(png_structp) {}
 struct PngLayout {
   int Width;
   int Height;
-  int ColourType;
+  int ColorType;
   const png_color* Palette;  // null for an RGB image
   int PaletteSize;
   const std::uint8_t* Pixels;
@@ -65,7 +65,7 @@ bool WriteWithLibpng(PngSink& sink, const PngLayout& layout) {
   }
   png_set_write_fn(png, &sink, OnWrite, OnFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(layout.Width), static_cast<png_uint_32>(layout.Height), 8,
-               layout.ColourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               layout.ColorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (layout.Palette != nullptr) {
     png_set_PLTE(png, info, layout.Palette, layout.PaletteSize);
     // Row filters only help smooth gradients; palette indices compress best unfiltered.

@@ -7,6 +7,9 @@
 namespace kadris {
 namespace {
 
+// The height of a 4:3 thumbnail `width` pixels wide, rounded to the nearest pixel.
+constexpr int ThumbnailHeight(int width) { return width * 3 / 4 + (width * 3 % 4 >= 2 ? 1 : 0); }
+
 struct Tap {
   int Source;
   std::uint32_t Weight;
@@ -46,10 +49,10 @@ RgbImage ScaleToThumbnail(const PictureRows& rows, int longerSide) {
     std::uint32_t* out = wide.data() + static_cast<std::size_t>(y) * image.Width * 3;
     for (int x = 0; x < image.Width; ++x, out += 3) {
       for (const Tap& tap : across[x]) {
-        const Rgb colour = rows.Palette[row[tap.Source]];
-        out[0] += colour.Red * tap.Weight;
-        out[1] += colour.Green * tap.Weight;
-        out[2] += colour.Blue * tap.Weight;
+        const Rgb color = rows.Palette[row[tap.Source]];
+        out[0] += color.Red * tap.Weight;
+        out[1] += color.Green * tap.Weight;
+        out[2] += color.Blue * tap.Weight;
       }
     }
   }

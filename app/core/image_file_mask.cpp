@@ -9,7 +9,7 @@ namespace {
 
 // The text users and the open dialog know; a change of the table of formats that alters
 // it must be meant.
-static_assert(std::string_view(FolderMask.data()) ==
+static_assert(std::string_view(ImageFileMask.data()) ==
               "*.3;*.atr;*.gsc;*.hrg;*.ifl;*.img;*.mc;*.mcx;*.mg?;*.mlt;*.rgb;*.ss4;*.scs4;*.scr;");
 
 // Lower case by the Unicode tables, with the ASCII letters of most names done at once.
@@ -46,7 +46,8 @@ bool MatchesTail(QStringView name, QStringView tail) {
 }
 
 const QStringList& MaskPatterns() {
-  static const QStringList patterns = QString::fromLatin1(ImageFileMask).split(u';', Qt::SkipEmptyParts);
+  static const QStringList patterns =
+      QString::fromLatin1(ImageFileMask.data()).split(u';', Qt::SkipEmptyParts);
   return patterns;
 }
 
@@ -92,7 +93,7 @@ QString DialogNameFilter() {
     }
     caseless << spelled;
   }
-  return QString::fromLatin1(ImageFileMask) + QStringLiteral(" (") + caseless.join(u' ') + u')';
+  return QString::fromLatin1(ImageFileMask.data()) + QStringLiteral(" (") + caseless.join(u' ') + u')';
 }
 
 }  // namespace kadris

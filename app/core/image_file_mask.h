@@ -8,12 +8,9 @@
 
 namespace kadris {
 
-// The patterns of the table of formats, each followed by ';'. '*' stands for any run of
-// characters, '?' for exactly one.
-inline constexpr const char* ImageFileMask = FolderMask.data();
-
-// Whether a name matches one of the mask's patterns, letter case aside (each character
-// taken lower-case, Cyrillic letters included).
+// Whether a name matches one of ImageFileMask's patterns ('*' any run of characters, '?'
+// exactly one), letter case aside (each character taken lower-case, Cyrillic letters
+// included).
 bool MatchesImageFileMask(QStringView name);
 
 // The open dialog's filter: the mask as its description; each pattern spelled so that it

@@ -6,11 +6,15 @@
 #include "file_list.h"
 
 namespace kadris {
+namespace {
 
+// Whether the list exists and holds an entry at CurrentIndex.
 bool HasCurrentEntry(const WindowFileState& state) {
   return state.FileList && state.CurrentIndex >= 0 &&
          static_cast<std::size_t>(state.CurrentIndex) < state.FileList->size();
 }
+
+}  // namespace
 
 bool HasEntries(const WindowFileState& state) { return state.FileList && !state.FileList->empty(); }
 

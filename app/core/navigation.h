@@ -15,9 +15,6 @@ namespace kadris {
 // name the folder spells otherwise): stepping starts at either end of the list.
 inline constexpr std::int32_t NotInList = -1;
 
-// Whether the list exists and holds an entry at CurrentIndex.
-bool HasCurrentEntry(const WindowFileState& state);
-
 // Whether the list exists and holds anything to step to.
 bool HasEntries(const WindowFileState& state);
 

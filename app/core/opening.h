@@ -13,10 +13,7 @@
 
 namespace kadris {
 
-// The upper-cased extensions a dropped file may have, from the table of formats. .HGR and
-// .HRG are both taken: the first is what the file list's neighbours call it, the second
-// what the mask lists.
-inline constexpr const auto& DropExtensions = DroppedExtensions;
+struct Settings;
 
 // Whether the whole extension of `fileName`, upper-cased, is one of DropExtensions.
 bool AcceptsDrop(std::string_view fileName);

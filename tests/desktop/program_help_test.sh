@@ -25,4 +25,17 @@ for program in "$@"; do
   [[ ! -s "$work/out" ]] && grep -q "^usage: $name" "$work/err" || fail "$name --no-such-option: no usage on stderr"
   [[ -z $(ls -A "$work/cwd") ]] || fail "$name --no-such-option wrote $(ls -A "$work/cwd")"
 done
+
+# The viewer leaves Qt's own options, and their values, to Qt: with -platform offscreen it
+# runs without a display until it is told to close.
+for program in "$@"; do
+  [[ $(basename "$program") == kadris ]] || continue
+  [[ $(env -u DISPLAY "$program" -platform offscreen -style=fusion -reverse --version) =~ ^kadris\  ]] ||
+    fail "kadris refuses Qt's options before --version"
+  mkdir -p "$work/viewer" && cp "$program" "$work/viewer/kadris"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 5 "$work/viewer/kadris" -platform offscreen \
+    >/dev/null 2>"$work/err"
+  status=$?
+  [[ $status -eq 124 ]] || fail "kadris -platform offscreen without a display exited $status: $(cat "$work/err")"
+done
 echo "help: all checks passed"

@@ -66,8 +66,8 @@ pixel() {
 }
 for spot in "8 8" "$((dw - 4)) 4" "$((dw - 4)) $((dh - 4))" "8 $((dh - 4))"; do
   read -r px py <<< "$spot"
-  colour=$(pixel $((dx + px)) $((dy + py)))
-  [[ "$colour" == "255,251,240" ]] || fail_later "background at $px,$py is $colour"
+  color=$(pixel $((dx + px)) $((dy + py)))
+  [[ "$color" == "255,251,240" ]] || fail_later "background at $px,$py is $color"
 done
 
 # Ink in a rectangle of the screenshot: "count minx maxx" of the pixels that are not the

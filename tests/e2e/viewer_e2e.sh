@@ -44,15 +44,15 @@ echo "ok: the recent file is reopened at start-up"
 # column hold exactly that many picture pixels, and the border around it is black.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 shot="$work/shot.png"
-count_colour() {  # count_colour <crop geometry> <hex colour>
+count_color() {  # count_color <crop geometry> <hex colour>
   convert "$shot" -crop "$1" +repage txt:- | grep -c "#$2" || true
 }
 picture_shown() {
   import -window root "$shot" 2>/dev/null &&
-    [[ $(count_colour "${WIDTH}x1+${X}+$((Y + HEIGHT / 2))" CA0000) == 256 ]]
+    [[ $(count_color "${WIDTH}x1+${X}+$((Y + HEIGHT / 2))" CA0000) == 256 ]]
 }
-wait_for 10 picture_shown || fail "picture row: $(count_colour "${WIDTH}x1+${X}+$((Y + HEIGHT / 2))" CA0000) red pixels"
-column=$(count_colour "1x${HEIGHT}+$((X + WIDTH / 2))+${Y}" CA0000)
+wait_for 10 picture_shown || fail "picture row: $(count_color "${WIDTH}x1+${X}+$((Y + HEIGHT / 2))" CA0000) red pixels"
+column=$(count_color "1x${HEIGHT}+$((X + WIDTH / 2))+${Y}" CA0000)
 [[ $column == 211 ]] || fail "picture column: $column red pixels, not 211"
 border=$(convert "$shot" -crop "1x1+$((X + 5))+$((Y + HEIGHT / 2))" +repage txt:- | tail -1)
 [[ $border == *"#000000"* ]] || fail "border left of the picture: $border"

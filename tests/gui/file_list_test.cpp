@@ -40,7 +40,7 @@ TEST(ImageFileMask, MatchesItsPatternsWhateverTheLetterCase) {
 
 TEST(ImageFileMask, DialogFilterShowsTheMaskAndMatchesEitherCase) {
   const QString filter = DialogNameFilter();
-  EXPECT_TRUE(filter.startsWith(QString::fromLatin1(ImageFileMask) + " ("));
+  EXPECT_TRUE(filter.startsWith(QString::fromLatin1(ImageFileMask.data()) + " ("));
   EXPECT_TRUE(filter.contains("*.[sS][cC][rR]"));
   EXPECT_TRUE(filter.contains("*.[mM][gG]?"));
   EXPECT_TRUE(filter.contains("*.3"));

@@ -214,7 +214,7 @@ TEST_F(SettingsDialogTest, NoControlIsCutOffOrCovered) {
   }
 }
 
-TEST_F(SettingsDialogTest, IsAFixedWindowCaptionedAndColouredWithoutMinimiseOrMaximise) {
+TEST_F(SettingsDialogTest, IsAFixedWindowCaptionedAndColoredWithoutMinimiseOrMaximise) {
   Open();
   EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Настройки"));
   EXPECT_EQ(dialog->height(), 274);

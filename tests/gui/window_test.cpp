@@ -222,7 +222,7 @@ TEST_F(WindowTest, SettingsItemOpensTheSettingsDialogModally) {
   EXPECT_TRUE(shown);
 }
 
-TEST_F(WindowTest, PictureShowsTheScreenColoursOnTheBorderColour) {
+TEST_F(WindowTest, PictureShowsTheScreenColorsOnTheBorderColor) {
   // Ink 2 (red) on paper 1 (blue), bitmap bytes 0xF0: four red pixels then four blue.
   WriteScr("PIC.SCR", 0x0A);
   WriteConfiguration({{"Запуск недавнего файла", "1"}, {"Недавний файл", Dir() + "PIC.SCR"}});
@@ -252,14 +252,14 @@ TEST_F(WindowTest, EverySamplePictureFillsTheBoxOnItsBorder) {
     const IndexedBitmap& bitmap = ShownBitmap(w.ShownScreen());
     const QRect box = w.Picture().geometry();
     const Rgb border = w.ShownScreen().Border;
-    const auto colour = [&](int x, int y) {
+    const auto color = [&](int x, int y) {
       const Rgb rgb = bitmap.ColorAt(x, y);
       return qRgb(rgb.Red, rgb.Green, rgb.Blue);
     };
-    EXPECT_EQ(client.pixel(box.topLeft()), colour(0, 0)) << sample.FileName;
+    EXPECT_EQ(client.pixel(box.topLeft()), color(0, 0)) << sample.FileName;
     const QRgb lastShown = client.pixel(box.bottomRight());
-    EXPECT_TRUE(lastShown == colour(bitmap.Width() - 1, 191) ||
-                (bitmap.Width() > box.width() && lastShown == colour(bitmap.Width() - 2, 191)))
+    EXPECT_TRUE(lastShown == color(bitmap.Width() - 1, 191) ||
+                (bitmap.Width() > box.width() && lastShown == color(bitmap.Width() - 2, 191)))
         << sample.FileName;
     EXPECT_EQ(client.pixel(box.left() - 1, box.center().y()), qRgb(border.Red, border.Green, border.Blue))
         << sample.FileName;

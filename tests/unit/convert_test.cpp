@@ -66,7 +66,7 @@ TEST(Convert, EverySampleBecomesAPalettePngOfTheShownPixels) {
     const testing::PngContent png = testing::ReadPng(dir / ("png/" + sample.FileName + ".png"));
     ASSERT_TRUE(png.Read) << sample.FileName;
     EXPECT_EQ(png.BitDepth, 8) << sample.FileName;
-    EXPECT_EQ(png.ColourType, 3) << sample.FileName;
+    EXPECT_EQ(png.ColorType, 3) << sample.FileName;
     ASSERT_EQ(png.Width, shown.Width()) << sample.FileName;
     ASSERT_EQ(png.Height, shown.Height()) << sample.FileName;
     for (int y = 0; y < png.Height; ++y)
@@ -75,7 +75,7 @@ TEST(Convert, EverySampleBecomesAPalettePngOfTheShownPixels) {
   }
 }
 
-TEST(Convert, WritesTheColoursOfAWidePicture) {
+TEST(Convert, WritesTheColorsOfAWidePicture) {
   testing::TempDir dir;
   std::vector<std::uint8_t> bytes(12289, 0);
   bytes[0] = 0x80;

@@ -45,7 +45,7 @@ int ScreenOffset(int y, int c) { return (y / 64) * 2048 + (y % 8) * 256 + ((y / 
 int ColorIndex(int n, int bright) { return n == 0 ? 0 : 2 * n - 1 + bright; }
 int InkOf(int a) { return ColorIndex(a & 7, (a >> 6) & 1); }
 int PaperOf(int a) { return ColorIndex((a >> 3) & 7, (a >> 6) & 1); }
-int ColourOf(int a, int bit) { return bit ? InkOf(a) : PaperOf(a); }
+int ColorOf(int a, int bit) { return bit ? InkOf(a) : PaperOf(a); }
 
 // WorkBitmap's palette: entry c1 + 15 * c2 mixes two ColorIndex colours by the measured
 // blend of their channel levels (0, 202 normal, 254 bright); 225 black, 226.. dark blue.
@@ -87,14 +87,14 @@ Expected Scr(const File& f) {
   switch (*index) {
     case 2:  // 6912: bitmap, then one attribute a cell
       return OneLayer([&](int x, int y) {
-        return 16 * ColourOf(f[6144 + (y / 8) * 32 + x / 8], Bit(f[ScreenOffset(y, x / 8)], x));
+        return 16 * ColorOf(f[6144 + (y / 8) * 32 + x / 8], Bit(f[ScreenOffset(y, x / 8)], x));
       });
     case 1:  // 6144: white on black
       return OneLayer([&](int x, int y) { return Bit(f[ScreenOffset(y, x / 8)], x) ? 16 * 13 : 0; });
     case 3:  // 12288: the attribute of each bitmap byte 6144 bytes after it
       return OneLayer([&](int x, int y) {
         const int p = ScreenOffset(y, x / 8);
-        return 16 * ColourOf(f[6144 + p], Bit(f[p], x));
+        return 16 * ColorOf(f[6144 + p], Bit(f[p], x));
       });
     case 0: {  // 6976: colour bytes GGGRRRBB from palette p = bits 7..6 of the attribute
       Expected e;
@@ -131,13 +131,13 @@ Expected Scr(const File& f) {
 // --- one-layer formats with attributes of their own ---
 
 Expected Attributes(const File& f) {  // a checkerboard: ink where x + y is odd
-  return OneLayer([&](int x, int y) { return 16 * ColourOf(f[(y / 8) * 32 + x / 8], (x + y) % 2); });
+  return OneLayer([&](int x, int y) { return 16 * ColorOf(f[(y / 8) * 32 + x / 8], (x + y) % 2); });
 }
 
-Expected Multicolour(const File& f, bool linear, int linesPerAttribute) {
+Expected Multicolor(const File& f, bool linear, int linesPerAttribute) {
   return OneLayer([&, linear, linesPerAttribute](int x, int y) {
     const int bitmap = linear ? y * 32 + x / 8 : ScreenOffset(y, x / 8);
-    return 16 * ColourOf(f[6144 + (y / linesPerAttribute) * 32 + x / 8], Bit(f[bitmap], x));
+    return 16 * ColorOf(f[6144 + (y / linesPerAttribute) * 32 + x / 8], Bit(f[bitmap], x));
   });
 }
 
@@ -146,8 +146,8 @@ Expected Multicolour(const File& f, bool linear, int linesPerAttribute) {
 Expected TwoLayers(const std::function<int(int x, int y, int layer)>& bitmapByte,
                    const std::function<int(int x, int y, int layer)>& attribute) {
   return OneLayer([&](int x, int y) {
-    return ColourOf(attribute(x, y, 0), Bit(bitmapByte(x, y, 0), x)) +
-           15 * ColourOf(attribute(x, y, 1), Bit(bitmapByte(x, y, 1), x));
+    return ColorOf(attribute(x, y, 0), Bit(bitmapByte(x, y, 0), x)) +
+           15 * ColorOf(attribute(x, y, 1), Bit(bitmapByte(x, y, 1), x));
   });
 }
 
@@ -156,7 +156,7 @@ Expected Gigascreen(const File& f) {
                    [&](int x, int y, int layer) { return f[6912 * layer + 6144 + (y / 8) * 32 + x / 8]; });
 }
 
-Expected MulticolourPair(const File& f) {
+Expected MulticolorPair(const File& f) {
   return TwoLayers([&](int x, int y, int layer) { return f[12288 * layer + y * 32 + x / 8]; },
                    [&](int x, int y, int layer) { return f[12288 * layer + 6144 + y * 32 + x / 8]; });
 }
@@ -191,11 +191,11 @@ Expected Mgs(const File& f) {
                               {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
   const int mode = f[4] < 9 ? f[4] : 0;
   Expected e = OneLayer([&](int x, int y) {
-    const int colourLine = ownLines[mode][y / 64] ? y : y / 8 * 8;
+    const int colorLine = ownLines[mode][y / 64] ? y : y / 8 * 8;
     int entry = 0;
     for (int layer = 0; layer < 2; ++layer) {
       const int bit = Bit(f[7 + 6144 * layer + y * 32 + x / 8], x);
-      entry += (layer ? 15 : 1) * f[12295 + 12288 * layer + colourLine * 64 + (x / 8) * 2 + (bit ? 0 : 1)];
+      entry += (layer ? 15 : 1) * f[12295 + 12288 * layer + colorLine * 64 + (x / 8) * 2 + (bit ? 0 : 1)];
     }
     return entry % 256;
   });
@@ -213,7 +213,7 @@ Expected Tricolor(const File& f) {
   });
 }
 
-Expected SixteenColour(const File& f) {
+Expected SixteenColor(const File& f) {
   Expected e;
   e.mode = 1;
   for (int y = 0; y < 192; ++y)
@@ -287,10 +287,10 @@ const std::vector<Format>& Formats() {
   static const std::vector<Format> formats = {
       {".scr", Scr, {6912, 6144, 6976, 12288, 12289, 8192, 6000, 13824, 65536 + 6912}},
       {".atr", Attributes, {768, 700, 900}},
-      {".mlt", [](const File& f) { return Multicolour(f, false, 1); }, {12288, 9000, 13000}},
-      {".ifl", [](const File& f) { return Multicolour(f, false, 2); }, {9216, 9215, 12288}},
-      {".mc", [](const File& f) { return Multicolour(f, true, 1); }, {12288, 9000, 13000}},
-      {".mcx", MulticolourPair, {24576, 20000, 25000}},
+      {".mlt", [](const File& f) { return Multicolor(f, false, 1); }, {12288, 9000, 13000}},
+      {".ifl", [](const File& f) { return Multicolor(f, false, 2); }, {9216, 9215, 12288}},
+      {".mc", [](const File& f) { return Multicolor(f, true, 1); }, {12288, 9000, 13000}},
+      {".mcx", MulticolorPair, {24576, 20000, 25000}},
       {".img", Gigascreen, {13824, 13825, 10000}},
       {".gsc", Gigascreen, {13824, 7000}},
       {".mg1", Multiblock, {19456, 19455, 4, 5, 300, 20000}, 0},
@@ -300,8 +300,8 @@ const std::vector<Format>& Formats() {
       {".mgs", Mgs, {36871, 36872, 30000, 40000}},
       {".3", Tricolor, {18432, 12000, 20000}},
       {".rgb", Tricolor, {18432}},
-      {".ss4", SixteenColour, {24617, 24600, 30000}},
-      {".scs4", SixteenColour, {24617}},
+      {".ss4", SixteenColor, {24617, 24600, 30000}},
+      {".scs4", SixteenColor, {24617}},
       {".hrg", HiResGigascreen, {24578, 24577, 20000, 30000}},
       {".hgr", Nothing, {1628, 30000}},
   };
@@ -373,7 +373,7 @@ TEST_F(DecoderReference, EveryHeaderByteOfTheMultiblockAndMgsFiles) {
 }
 
 // The colour selectors of the 512-pixel formats: every pair.
-TEST_F(DecoderReference, EveryColourSelector) {
+TEST_F(DecoderReference, EveryColorSelector) {
   std::mt19937 random(5);
   for (int k = 0; k < 64; ++k) {
     Bytes hrg(24578), scr(12289);

@@ -48,22 +48,20 @@ TEST(PixelWords, PlotWhatTheRulePlots) {
   std::mt19937 random(11);
   for (unsigned b1 = 0; b1 < 256; ++b1)
     for (unsigned b2 = 0; b2 < 256; ++b2) {
-      const auto colour = [&](unsigned weight) {
-        return static_cast<std::uint8_t>(weight * (random() % 15));
-      };
+      const auto color = [&](unsigned weight) { return static_cast<std::uint8_t>(weight * (random() % 15)); };
       const EightPixelInputs in{static_cast<std::uint8_t>(b1),
                                 static_cast<std::uint8_t>(b2),
-                                colour(1),
-                                colour(15),
-                                colour(1),
-                                colour(15)};
-      const std::uint64_t word = AddLayers(EightPixels(ColourWordsOf(in.Ink1, in.Paper1), in.PixelByte1),
-                                           EightPixels(ColourWordsOf(in.Ink2, in.Paper2), in.PixelByte2));
+                                color(1),
+                                color(15),
+                                color(1),
+                                color(15)};
+      const std::uint64_t word = AddLayers(EightPixels(ColorWordsOf(in.Ink1, in.Paper1), in.PixelByte1),
+                                           EightPixels(ColorWordsOf(in.Ink2, in.Paper2), in.PixelByte2));
       ASSERT_EQ(Stored(word), Plotted(in)) << b1 << ' ' << b2;
       // One layer takes any colour byte.
       const EightPixelInputs oneLayer{
           in.PixelByte1, 0, static_cast<std::uint8_t>(random()), 0, static_cast<std::uint8_t>(random()), 0};
-      ASSERT_EQ(Stored(EightPixels(ColourWordsOf(oneLayer.Ink1, oneLayer.Paper1), in.PixelByte1)),
+      ASSERT_EQ(Stored(EightPixels(ColorWordsOf(oneLayer.Ink1, oneLayer.Paper1), in.PixelByte1)),
                 Plotted(oneLayer))
           << b1;
     }
@@ -105,7 +103,7 @@ TEST(PixelWords, AttributeTablesHoldInkAndPaperOfEveryAttribute) {
     const unsigned bright = (a >> 6) & 1;
     const unsigned ink = colorIndex(a & 7, bright), paper = colorIndex((a >> 3) & 7, bright);
     const struct {
-      const ColourWords& words;
+      const ColorWords& words;
       unsigned weight;
     } tables[] = {{Layer1Words[a], 1}, {Layer2Words[a], 15}, {SolidWords[a], 16}};
     for (const auto& t : tables) {

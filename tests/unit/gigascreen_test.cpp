@@ -17,11 +17,11 @@ Bytes TwoScreens(std::uint8_t pixels1, std::uint8_t attribute1, std::uint8_t pix
 
 class GigascreenFiles : public DecodedPicture {};
 
-TEST_F(GigascreenFiles, MixesTheColoursOfBothScreens) {
+TEST_F(GigascreenFiles, MixesTheColorsOfBothScreens) {
   struct Case {
     Bytes file;
     std::uint8_t entry;
-    Rgb colour;
+    Rgb color;
   };
   const Case cases[] = {
       // blue ink of screen 1 over bright red paper of screen 2
@@ -35,7 +35,7 @@ TEST_F(GigascreenFiles, MixesTheColoursOfBothScreens) {
       EXPECT_FALSE(Open(c.file, name).Failure);
       EXPECT_EQ(Work(0, 0), c.entry) << name;
       EXPECT_EQ(Work(255, 191), c.entry);
-      EXPECT_EQ(screen.WorkBitmap.ColorAt(100, 100), c.colour);
+      EXPECT_EQ(screen.WorkBitmap.ColorAt(100, 100), c.color);
       EXPECT_EQ(screen.DisplayMode, 0);
     }
 }

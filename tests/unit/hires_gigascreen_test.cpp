@@ -30,7 +30,7 @@ class HiResGigascreenFiles : public DecodedPicture {
   Rgb Entry(int i) const { return screen.HiResColorBitmap.Palette()[i]; }
 };
 
-TEST_F(HiResGigascreenFiles, SelectorsChooseTheFourColours) {
+TEST_F(HiResGigascreenFiles, SelectorsChooseTheFourColors) {
   struct Case {
     std::uint8_t control1, control2;
     Rgb paperPaper, inkPaper, paperInk, inkInk;  // entries 0, 1, 2, 3

@@ -130,7 +130,7 @@ TEST(OpenImage, TheLastByteOfEveryLayoutReachesItsPixel) {
       {".SCS4", 24617, {24611, 0x7F}, {24575, 0xFF}, 255},
   };
   testing::TempDir dir;
-  const auto colourOf = [&](const Case& c, std::uint8_t decidingValue) {
+  const auto colorOf = [&](const Case& c, std::uint8_t decidingValue) {
     std::vector<std::uint8_t> bytes(c.size);
     bytes[c.setup.offset] = c.setup.value;
     bytes[c.deciding.offset] = decidingValue;
@@ -140,8 +140,8 @@ TEST(OpenImage, TheLastByteOfEveryLayoutReachesItsPixel) {
     return ShownBitmap(screen).ColorAt(c.x, 191);
   };
   for (const Case& c : cases) {
-    const Rgb blank = colourOf(c, 0);
-    EXPECT_NE(colourOf(c, c.deciding.value), blank) << c.extension << ' ' << c.size;
+    const Rgb blank = colorOf(c, 0);
+    EXPECT_NE(colorOf(c, c.deciding.value), blank) << c.extension << ' ' << c.size;
   }
   // Every format but the one that shows nothing has its case.
   for (const ImageFormat& format : ImageFormats) {

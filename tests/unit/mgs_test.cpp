@@ -13,11 +13,11 @@ namespace {
 
 class MgsFiles : public DecodedPicture {};
 
-TEST_F(MgsFiles, TakesColoursOfTheLineOrOfTheRowsTopLineByMode) {
+TEST_F(MgsFiles, TakesColorsOfTheLineOrOfTheRowsTopLineByMode) {
   struct Case {
     std::uint8_t mode;
-    int y;           // pixel line drawn, column 5
-    int colourLine;  // the pixel line whose colours it takes
+    int y;          // pixel line drawn, column 5
+    int colorLine;  // the pixel line whose colours it takes
   };
   const Case cases[] = {
       {2, 100, 100},  {4, 100, 100}, {0, 100, 96}, {3, 100, 96}, {8, 100, 96},  {9, 100, 96},
@@ -28,7 +28,7 @@ TEST_F(MgsFiles, TakesColoursOfTheLineOrOfTheRowsTopLineByMode) {
     file[MgsModeOffset] = c.mode;
     file[7 + c.y * 32 + 5] = 0xF0;
     file[6151 + c.y * 32 + 5] = 0x3C;
-    const int k = c.colourLine * 64 + 5 * 2;
+    const int k = c.colorLine * 64 + 5 * 2;
     file[12295 + k] = 14;  // layer 1 ink bright white, paper black
     file[24583 + k] = 3;   // layer 2 ink red, paper black
     Open(file, "pic.mgs");
@@ -68,7 +68,7 @@ TEST_F(MgsFiles, ReadsAsFarAsTheFileGoes) {
   };
   const Case cases[] = {
       {0, 1, 0, Black},
-      {MgsColours2Offset, 1, 1, {0, 0, 202}},
+      {MgsColors2Offset, 1, 1, {0, 0, 202}},
       {MgsLayoutSize, 1, 16, {0, 0, 202}},
       {40000, 1, 16, {0, 0, 202}},
       {MgsLayoutSize, 20, static_cast<std::uint8_t>(20 + 15 * 20), {0, 202, 0}},

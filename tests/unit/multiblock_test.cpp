@@ -65,7 +65,7 @@ TEST_F(MultiblockFiles, EachLayoutFindsABlocksAttributesWhereItsLayoutPutsThem) 
   }
 }
 
-TEST_F(MultiblockFiles, MixesBothBitmapsAndTheTwoBorderColours) {
+TEST_F(MultiblockFiles, MixesBothBitmapsAndTheTwoBorderColors) {
   struct Case {
     std::uint8_t border1, border2;
     Rgb border;

@@ -6,9 +6,9 @@
 namespace kadris {
 namespace {
 
-class MulticolourFiles : public DecodedPicture {};
+class MulticolorFiles : public DecodedPicture {};
 
-TEST_F(MulticolourFiles, WhitePaperEverywhere) {
+TEST_F(MulticolorFiles, WhitePaperEverywhere) {
   for (const char* name : {"white.mlt", "white.mc", "white.ifl"}) {
     const Bytes file = Runs({{6144, 0}, {6144, 0x38}});
     screen.Border = Rgb{1, 2, 3};
@@ -21,7 +21,7 @@ TEST_F(MulticolourFiles, WhitePaperEverywhere) {
 }
 
 // Where each layout takes the bitmap byte and the attribute of a pixel line.
-TEST_F(MulticolourFiles, EachLayoutFindsItsBitmapAndAttributeBytes) {
+TEST_F(MulticolorFiles, EachLayoutFindsItsBitmapAndAttributeBytes) {
   struct Case {
     const char* name;
     int bitmapOffset, attributeOffset;
@@ -48,7 +48,7 @@ TEST_F(MulticolourFiles, EachLayoutFindsItsBitmapAndAttributeBytes) {
   }
 }
 
-TEST_F(MulticolourFiles, ShortFilesLeaveBlackAndStandardScreensColourOnlyTheirTopLines) {
+TEST_F(MulticolorFiles, ShortFilesLeaveBlackAndStandardScreensColorOnlyTheirTopLines) {
   Open(Runs({{6144, 0xFF}, {768, 0x47}}), "screen.mlt");
   EXPECT_EQ(Work(0, 23), 224);  // 768 attribute bytes: lines 0..23
   EXPECT_EQ(Work(0, 24), 0);    // beyond the file: attribute 0, black on black
@@ -62,7 +62,7 @@ Bytes PairOf(std::uint8_t pixels1, std::uint8_t attribute1, std::uint8_t pixels2
   return Runs({{6144, pixels1}, {6144, attribute1}, {6144, pixels2}, {6144, attribute2}});
 }
 
-TEST_F(MulticolourFiles, PairMixesItsTwoHalves) {
+TEST_F(MulticolorFiles, PairMixesItsTwoHalves) {
   Open(PairOf(0xFF, 0x47, 0x00, 0x10), "mix.mcx");  // bright white ink over red paper
   EXPECT_EQ(Work(0, 0), 59);
   EXPECT_EQ(Work(255, 191), 59);

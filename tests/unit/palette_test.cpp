@@ -26,14 +26,14 @@ TEST(ColorIndex, LookupTablesHoldTheStatedValues) {
 
 struct EntryCase {
   unsigned entry;
-  Rgb colour;
+  Rgb color;
 };
 
 class MixedPaletteEntries : public ::testing::TestWithParam<EntryCase> {};
 
-TEST_P(MixedPaletteEntries, HaveTheirColour) {
-  EXPECT_EQ(MixedPaletteEntry(GetParam().entry), GetParam().colour);
-  EXPECT_EQ(Screen().WorkBitmap.Palette()[GetParam().entry], GetParam().colour);
+TEST_P(MixedPaletteEntries, HaveTheirColor) {
+  EXPECT_EQ(MixedPaletteEntry(GetParam().entry), GetParam().color);
+  EXPECT_EQ(Screen().WorkBitmap.Palette()[GetParam().entry], GetParam().color);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pinned, MixedPaletteEntries,
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Pinned, MixedPaletteEntries,
                                            EntryCase{225, {0, 0, 0}}, EntryCase{226, {0, 0, 19}},
                                            EntryCase{255, {0, 0, 19}}));
 
-TEST(MixedPalette, SolidEntriesShowTheUnmixedColours) {
+TEST(MixedPalette, SolidEntriesShowTheUnmixedColors) {
   const Rgb unmixed[15] = {{0, 0, 0},     {0, 0, 202},   {0, 0, 254},   {202, 0, 0},     {254, 0, 0},
                            {202, 0, 202}, {254, 0, 254}, {0, 202, 0},   {0, 254, 0},     {0, 202, 202},
                            {0, 254, 254}, {202, 202, 0}, {254, 254, 0}, {202, 202, 202}, {254, 254, 254}};
@@ -61,7 +61,7 @@ TEST(MixedPalette, MixingIsSymmetric) {
       EXPECT_EQ(MixedColorTable[c1 + 15 * c2], MixedColorTable[c2 + 15 * c1]) << c1 << "," << c2;
 }
 
-TEST(BorderColorTable, MixesTwoNormalColours) {
+TEST(BorderColorTable, MixesTwoNormalColors) {
   EXPECT_EQ(BorderColorTable[1 + 8 * 0], (Rgb{0, 0, 115}));
   EXPECT_EQ(BorderColorTable[2 + 8 * 1], (Rgb{115, 0, 115}));
   EXPECT_EQ(BorderColorTable[7 + 8 * 7], (Rgb{202, 202, 202}));

@@ -17,8 +17,8 @@ struct PngContent {
   bool Read = false;
   int Width = 0;
   int Height = 0;
-  int BitDepth = 0;    // as the IHDR chunk stores it
-  int ColourType = 0;  // 3 for a palette image, 2 for RGB
+  int BitDepth = 0;   // as the IHDR chunk stores it
+  int ColorType = 0;  // 3 for a palette image, 2 for RGB
   std::vector<std::uint8_t> Pixels;
   Rgb At(int x, int y) const {
     const std::size_t i = (static_cast<std::size_t>(y) * Width + x) * 3;
@@ -33,7 +33,7 @@ inline PngContent ReadPng(const std::string& path) {
   // Signature (8), IHDR length and name (8), width (4), height (4), depth, colour type.
   if (bytes.size() < 26) return png;
   png.BitDepth = bytes[24];
-  png.ColourType = bytes[25];
+  png.ColorType = bytes[25];
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return png;

@@ -72,7 +72,7 @@ TEST_F(ScrFiles, BitmapOnlyIsWhiteOnBlack) {
   EXPECT_EQ(Work(0, 0), 0);
 }
 
-TEST_F(ScrFiles, PaletteScreenTakesColourBytesFromItsPaletteBlock) {
+TEST_F(ScrFiles, PaletteScreenTakesColorBytesFromItsPaletteBlock) {
   Bytes file(6976, 0);
   file[0] = 0xF0;
   file[6144] = 0xC5;  // palette 3, ink 5, paper 0
@@ -96,7 +96,7 @@ TEST_F(ScrFiles, EightByOneTakesAnAttributePerPixelLine) {
   EXPECT_EQ(Work(0, 2), 0);
 }
 
-TEST_F(ScrFiles, HiResInterleavesTheTwoAreasAndPicksTheColourPair) {
+TEST_F(ScrFiles, HiResInterleavesTheTwoAreasAndPicksTheColorPair) {
   struct Pair {
     std::uint8_t mode;
     Rgb ink, paper;

@@ -9,7 +9,7 @@
 namespace kadris {
 namespace {
 
-TEST(SixteenColorPalette, MixesTheHalfColoursOfBothPalettes) {
+TEST(SixteenColorPalette, MixesTheHalfColorsOfBothPalettes) {
   struct Case {
     std::uint8_t a, b;
     Rgb expected;

@@ -9,7 +9,7 @@
 namespace kadris {
 namespace {
 
-TEST(TricolorEntryTable, HoldsTheBrightColourOfEachComponentMix) {
+TEST(TricolorEntryTable, HoldsTheBrightColorOfEachComponentMix) {
   const std::array<std::uint8_t, 8> expected = {0, 64, 128, 192, 32, 96, 160, 224};
   EXPECT_EQ(TricolorEntryTable, expected);
   EXPECT_EQ(MixedPaletteEntry(TricolorEntryTable[3]), (Rgb{254, 254, 0}));

@@ -4,7 +4,7 @@ namespace kadris {
 
 std::vector<Sample> AllSamples() {
   std::vector<Sample> all;
-  for (auto family : {ScrSamples, AttributeSamples, MulticolourSamples, GigascreenSamples, MultiblockSamples,
+  for (auto family : {ScrSamples, AttributeSamples, MulticolorSamples, GigascreenSamples, MultiblockSamples,
                       TricolorSamples, SixteenColorSamples, HiResGigascreenSamples, MgsSamples}) {
     std::vector<Sample> samples = family();
     all.insert(all.end(), samples.begin(), samples.end());

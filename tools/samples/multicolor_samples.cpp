@@ -45,7 +45,7 @@ std::vector<std::uint8_t> MixedPair() {
 
 }  // namespace
 
-std::vector<Sample> MulticolourSamples() {
+std::vector<Sample> MulticolorSamples() {
   return {{"rainbow.mlt", RainbowFile(false, 1)},
           {"rainbow.ifl", RainbowFile(false, 2)},
           {"rainbow.mc", RainbowFile(true, 1)},

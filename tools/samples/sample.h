@@ -18,7 +18,7 @@ std::vector<Sample> ScrSamples();
 std::vector<Sample> AttributeSamples();
 std::vector<Sample> GigascreenSamples();
 std::vector<Sample> MultiblockSamples();
-std::vector<Sample> MulticolourSamples();
+std::vector<Sample> MulticolorSamples();
 std::vector<Sample> TricolorSamples();
 std::vector<Sample> SixteenColorSamples();
 std::vector<Sample> HiResGigascreenSamples();

@@ -6,7 +6,7 @@ namespace {
 
 // Eight colour bars, normal in the top half and bright in the bottom half, with a
 // diagonal stripe of ink through every cell.
-std::vector<std::uint8_t> ColourBarsScreen() {
+std::vector<std::uint8_t> ColorBarsScreen() {
   std::vector<std::uint8_t> file(StandardScreenSize);
   FillBitmapArea(file.data(), [](int y, int) { return static_cast<std::uint8_t>(0x80 >> (y % 8)); });
   for (int y = 0; y < ScreenHeight; y += 8)
@@ -73,7 +73,7 @@ std::vector<std::uint8_t> HiResScreen() {
 }  // namespace
 
 std::vector<Sample> ScrSamples() {
-  return {{"bars.scr", ColourBarsScreen()},
+  return {{"bars.scr", ColorBarsScreen()},
           {"checker-6144.scr", BitmapOnlyScreen()},
           {"palette-6976.scr", PaletteScreen()},
           {"rainbow-8x1.scr", EightByOneScreen()},
