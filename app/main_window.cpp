@@ -472,6 +472,7 @@ void MainWindow::EnterFullScreen() {
   const QRect outer = placement_.Outer();
   heldFrame_.emplace(outer.x(), outer.y(), outer.width(), outer.height(), placement_.ScreenWidth(),
                      placement_.ScreenHeight());
+  heldMargins_ = placement_.Frame();
   CommandAction(Command::LeaveFullScreen).setEnabled(true);
   SetBarsShown(false);
   showFullScreen();
@@ -485,10 +486,7 @@ void MainWindow::LeaveFullScreen() {
   CommandAction(Command::LeaveFullScreen).setEnabled(false);
   SetBarsShown(true);
   showNormal();
-  placement_.SetLeft(frame.Left());
-  placement_.SetTop(frame.Top());
-  placement_.SetWidth(frame.Width());
-  placement_.SetHeight(frame.Height());
+  placement_.PlaceOuter(QRect(frame.Left(), frame.Top(), frame.Width(), frame.Height()), heldMargins_);
   LayOutNow();
 }
 

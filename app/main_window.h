@@ -172,6 +172,7 @@ class MainWindow : public QMainWindow {
   WindowFileState state_;
   FramePlacement placement_{*this};
   std::optional<HeldFrame> heldFrame_;  // while full screen
+  QMargins heldMargins_;                // the frame around it then
   SlidePause pause_;
   bool pictureShown_ = false;  // an image file has been opened and read
 
