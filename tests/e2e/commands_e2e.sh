@@ -36,14 +36,6 @@ pictures="$work/pictures"
 write_scr "$pictures/A.SCR" FF 02 # all ink: red (202, 0, 0)
 write_scr "$pictures/B.SCR" 00 08 # all paper: blue (0, 0, 202)
 
-# configure KEY=VALUE...: the configuration file holds the recent file and these keys.
-configure() {
-  {
-    printf '[Настройки]\r\nЗапуск недавнего файла=1\r\nНедавний файл=%s\r\n' "$pictures/A.SCR"
-    for pair in "$@"; do printf '%s\r\n' "$pair"; done
-  } | iconv -f UTF-8 -t CP1251 > "$config"
-}
-
 title() { xdotool getwindowname "$window" 2> /dev/null; }
 start_viewer() {
   "$work/bin/kadris" 2> "$work/stderr" &

@@ -23,6 +23,15 @@ write_scr() {
   head -c 768 /dev/zero | tr '\0' "\\$(printf '%03o' "0x$3")" >> "$1"
 }
 
+# configure KEY=VALUE...: $config holds the recent file $pictures/A.SCR, to be opened at
+# start-up, and these keys.
+configure() {
+  {
+    printf '[Настройки]\r\nЗапуск недавнего файла=1\r\nНедавний файл=%s\r\n' "$pictures/A.SCR"
+    for pair in "$@"; do printf '%s\r\n' "$pair"; done
+  } | iconv -f UTF-8 -t CP1251 > "$config"
+}
+
 # Sets $window to the viewer's window once it is visible.
 find_window() {
   window=$(xdotool search --onlyvisible --name '^Кадрис' 2> /dev/null | head -1)
