@@ -5,6 +5,7 @@
 #   puts the frame back exactly where and as large as it was;
 # - Ctrl+C offers the picture as image/png on the clipboard, 256x192;
 # - keys 3 and 4 show the picture at exactly 768x576 and 1024x768;
+# - the picture dragged out of the window and dropped back onto it opens nothing;
 # - under the layouts ru, us, ru,us and us,ru, in either active group, the letter keys run
 #   their commands by their physical key: C (С) centres, O (Щ) opens the dialog, P (З)
 #   pauses the slide show, Ctrl+C (Ctrl+С) copies; and Qt never finds a key ambiguous.
@@ -86,6 +87,28 @@ for scale in 3 4 1; do
   wait_for red_extent_is "$expected" || fail "key $scale: picture $(red_extent), not $expected"
 done
 echo "ok: keys 3 and 4 show the picture at 768x576 and 1024x768"
+
+# ---- the picture dragged back onto the viewer ----
+# Its file is gone before the drop: a viewer that took the drop would try to open it, say so
+# on standard error and show black.
+read -r x y w h < <(inside)
+cx=$((x + w / 2))
+cy=$((y + h / 2))
+xdotool mousemove "$cx" "$cy" mousedown 1
+sleep 0.2
+xdotool mousemove $((cx + 20)) "$cy"
+sleep 0.2
+xdotool mousemove $((cx + 40)) $((cy + 10))
+sleep 0.3
+rm "$pictures/A.SCR"
+xdotool mousemove $((cx + 45)) $((cy + 12))
+sleep 0.3
+xdotool mouseup 1
+sleep 0.8
+if grep -F "A.SCR" "$work/stderr"; then fail "the picture dropped back on the viewer was opened"; fi
+red_extent_is "256 192" || fail "after the drop back the picture is $(red_extent)"
+write_scr "$pictures/A.SCR" FF 02
+echo "ok: the picture dragged back onto the viewer opens nothing"
 stop_viewer
 
 # ---- two keyboard layouts ----
