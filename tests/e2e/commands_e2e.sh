@@ -143,8 +143,11 @@ press_letters() {
   sleep 0.5
   local paused
   paused=$(title)
-  sleep 2.2
-  [[ $(title) == "$paused" ]] || fail "$layout: $p did not pause the slide show"
+  # Two seconds and more: a running show would step at least twice.
+  for _ in $(seq 11); do
+    sleep 0.2
+    [[ $(title) == "$paused" ]] || fail "$layout: $p did not pause the slide show"
+  done
   xdotool key "$p"
   title_changes || fail "$layout: $p again did not resume the slide show"
 
