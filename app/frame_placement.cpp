@@ -58,6 +58,13 @@ void FramePlacement::Want(std::int64_t WantedFrame::*edge, int value) {
   placed_ = Outer();
 }
 
+void FramePlacement::PlaceOuter(const QRect& outer, const QMargins& frame) {
+  wanted_ = {outer.x(), outer.y(), outer.width(), outer.height()};
+  const Bounds usable = UsableFrame(wanted_, AvailableAreas());
+  placed_ = QRect(usable.Left, usable.Top, usable.Width, usable.Height);
+  window_.setGeometry(placed_.marginsRemoved(frame));
+}
+
 int FramePlacement::ScreenWidth() const { return PrimaryScreenSize().width(); }
 int FramePlacement::ScreenHeight() const { return PrimaryScreenSize().height(); }
 

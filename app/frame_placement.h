@@ -36,6 +36,11 @@ class FramePlacement : public WindowPlacement {
   QRect Outer() const;
   QMargins Frame() const;
 
+  // Puts the window's frame at `outer` at once (kept usable), for a frame of `frame`: for
+  // a window coming back from full screen, whose frame the window system does not report
+  // again until it has been drawn.
+  void PlaceOuter(const QRect& outer, const QMargins& frame);
+
  private:
   void Want(std::int64_t WantedFrame::*edge, int value);
 

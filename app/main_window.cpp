@@ -1,7 +1,9 @@
 #include "main_window.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDrag>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,47 +25,61 @@
 #include "file_list.h"
 #include "folder_refresher.h"
 #include "layout.h"
+#include "list_ends.h"
 #include "navigation.h"
 #include "open_image.h"
 #include "opening.h"
 #include "picture_box.h"
+#include "picture_drag.h"
+#include "picture_fit.h"
 #include "picture_image.h"
+#include "russian_layout.h"
 #include "settings_dialog.h"
 #include "startup_listing.h"
 
 namespace kadris {
 namespace {
 
-// Letters with the Russian keyboard layout active: the same keys as O, C and R.
-constexpr int CyrillicShcha = 0x0429;  // Щ, on the key of O
-constexpr int CyrillicEs = 0x0421;     // С, on the key of C
-constexpr int CyrillicKa = 0x041A;     // К, on the key of R
-
 // Every command in one place: menu items, toolbar buttons and the context menu show these.
+// Each has one key: a letter key reaches its command on the Russian layout too, by the same
+// physical key (see eventFilter).
 struct CommandEntry {
   Command id;
   const char* caption;
-  const char* hint;         // the tooltip; none when null
-  std::array<int, 2> keys;  // the shortcut, then the same key on a Russian layout; 0 none
+  const char* hint;  // the tooltip; none when null
+  int key;           // the shortcut, modifiers included; 0 none
   bool enabledAtStart;
   void (MainWindow::*handler)();
 };
 
+constexpr int CtrlC = QKeyCombination(Qt::ControlModifier, Qt::Key_C).toCombined();
+
 // clang-format off
 constexpr std::array<CommandEntry, CommandCount> CommandTable = {{
-    {Command::ScaleOne, "Экран х1", nullptr, {Qt::Key_1, 0}, true, &MainWindow::SetScaleOne},
-    {Command::Open, "Открыть", "Открыть файл(ы)", {Qt::Key_O, CyrillicShcha}, true,
-     &MainWindow::OpenFromDialog},
-    {Command::ScaleTwo, "Экран х2", nullptr, {Qt::Key_2, 0}, true, &MainWindow::SetScaleTwo},
-    {Command::Centre, "Поцентру ", nullptr, {Qt::Key_C, CyrillicEs}, true,
-     &MainWindow::CentreWindow},
-    {Command::Reload, "Обновить из сохранённых настроек", nullptr, {Qt::Key_R, CyrillicKa}, true,
+    {Command::ScaleOne, "Экран х1", nullptr, Qt::Key_1, true, &MainWindow::SetScaleOne},
+    {Command::Open, "Открыть", "Открыть файл(ы)", Qt::Key_O, true, &MainWindow::OpenFromDialog},
+    {Command::ScaleTwo, "Экран х2", nullptr, Qt::Key_2, true, &MainWindow::SetScaleTwo},
+    {Command::Centre, "Поцентру ", nullptr, Qt::Key_C, true, &MainWindow::CentreWindow},
+    {Command::Reload, "Обновить из сохранённых настроек", nullptr, Qt::Key_R, true,
      &MainWindow::ReloadSettings},
-    {Command::Previous, "Предыдущее", "Предыдущее изображение", {0, 0}, false,
-     &MainWindow::ShowPrevious},
-    {Command::Next, "Следующее", "Следующее изображение", {0, 0}, false, &MainWindow::ShowNext},
+    {Command::Previous, "Предыдущее", "Предыдущее изображение", 0, false, &MainWindow::ShowPrevious},
+    {Command::Next, "Следующее", "Следующее изображение", 0, false, &MainWindow::ShowNext},
+    {Command::FullScreen, "Во весь экран", nullptr, Qt::Key_F11, true, &MainWindow::ToggleFullScreen},
+    {Command::ScaleThree, "Экран х3", nullptr, Qt::Key_3, true, &MainWindow::SetScaleThree},
+    {Command::ScaleFour, "Экран х4", nullptr, Qt::Key_4, true, &MainWindow::SetScaleFour},
+    {Command::Copy, "Копировать картинку", nullptr, CtrlC, true, &MainWindow::CopyPicture},
+    {Command::First, "Первое", "Первое изображение", Qt::Key_Home, false, &MainWindow::ShowFirst},
+    {Command::Last, "Последнее", "Последнее изображение", Qt::Key_End, false, &MainWindow::ShowLast},
+    {Command::Pause, "Пауза показа слайдов", nullptr, Qt::Key_P, true, &MainWindow::TogglePause},
+    {Command::LeaveFullScreen, "Выйти из полноэкранного режима", nullptr, Qt::Key_Escape, false,
+     &MainWindow::LeaveFullScreen},
 }};
 // clang-format on
+
+// The commands the "Вид" menu shows after the viewer's own four, past a separator.
+constexpr std::array AppendedViewCommands = {Command::FullScreen, Command::ScaleThree, Command::ScaleFour,
+                                             Command::Copy,       Command::First,      Command::Last,
+                                             Command::Pause};
 
 // The client area the window is built with.
 constexpr QSize InitialClientSize(286, 273);
@@ -103,6 +119,7 @@ MainWindow::MainWindow(const MainWindowOptions& options)
   connect(&slideTimer_, &QTimer::timeout, this, &MainWindow::SlideStep);
 
   pictureBox_ = new PictureBox(client_);
+  pictureBox_->SetDragStart([this] { StartPictureDrag(); });
   pictureBox_->SetPicture(PictureImage(screen_));
   BuildToolbar();
   toolbar_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -127,21 +144,22 @@ void MainWindow::BuildCommands() {
   for (const CommandEntry& entry : CommandTable) {
     auto* action = new QAction(QString::fromUtf8(entry.caption), this);
     if (entry.hint) action->setToolTip(QString::fromUtf8(entry.hint));
-    QList<QKeySequence> keys;
-    for (const int key : entry.keys)
-      if (key != 0) keys << QKeySequence(key);
-    action->setShortcuts(keys);
+    if (entry.key != 0) action->setShortcut(QKeySequence(entry.key));
     action->setEnabled(entry.enabledAtStart);
     connect(action, &QAction::triggered, this, entry.handler);
     addAction(action);
     commands_[static_cast<int>(entry.id)] = action;
   }
+  // The menu item shows whether the show is paused.
+  CommandAction(Command::Pause).setCheckable(true);
 }
 
 void MainWindow::BuildMenu() {
   viewMenu_ = menuBar()->addMenu(QStringLiteral("Вид"));
   for (const Command command : {Command::ScaleOne, Command::ScaleTwo, Command::Centre, Command::Reload})
     viewMenu_->addAction(&CommandAction(command));
+  viewMenu_->addSeparator();
+  for (const Command command : AppendedViewCommands) viewMenu_->addAction(&CommandAction(command));
   settingsItem_ = menuBar()->addAction(QStringLiteral("Настройки"));
   connect(settingsItem_, &QAction::triggered, this, &MainWindow::OpenSettings);
   aboutItem_ = menuBar()->addAction(QStringLiteral("О программе"));
@@ -239,7 +257,10 @@ void MainWindow::OpenCurrentFile() {
   const OpenOutcome outcome = OpenImageFile(screen_, state_.CurrentFileName);
   if (outcome.Failure)
     std::cerr << "kadris: " << state_.CurrentFileName << ": " << *outcome.Failure << std::endl;
+  pictureShown_ = !outcome.Failure;
   pictureBox_->SetPicture(PictureImage(screen_));
+  // A picture of the other width takes another place on a full screen.
+  if (heldFrame_) LayoutPictureBox();
 }
 
 void MainWindow::DrawPicture() { client_->update(); }
@@ -267,8 +288,8 @@ void MainWindow::RefreshAndShowPosition(ListedAfter after) {
 // vanished folder.
 void MainWindow::ShowListState() {
   const bool entries = HasEntries(state_);
-  CommandAction(Command::Previous).setEnabled(entries);
-  CommandAction(Command::Next).setEnabled(entries);
+  for (const Command command : {Command::Previous, Command::Next, Command::First, Command::Last})
+    CommandAction(command).setEnabled(entries);
   ShowPositionInTitle();
 }
 
@@ -281,8 +302,9 @@ void MainWindow::ReceiveListing(const std::string& directory, std::vector<FileEn
 
 bool MainWindow::RefreshRunning() const { return refresher_->Busy(); }
 
-void MainWindow::Step(int direction) {
-  const StepOutcome outcome = StepBy(state_, direction);
+void MainWindow::Step(int direction) { ShowStepOutcome(StepBy(state_, direction)); }
+
+void MainWindow::ShowStepOutcome(const StepOutcome& outcome) {
   // A file gone since the listing was passed over: the folder is listed off the window's
   // thread, as a refresh tick lists it, so a big folder never holds the key up.
   if (outcome.passedGone) refresher_->ListSoon(state_.CurrentDirectory);
@@ -294,6 +316,9 @@ void MainWindow::Step(int direction) {
 
 void MainWindow::ShowNext() { Step(+1); }
 void MainWindow::ShowPrevious() { Step(-1); }
+void MainWindow::ShowFirst() { ShowListEnd(ListEnd::First); }
+void MainWindow::ShowLast() { ShowListEnd(ListEnd::Last); }
+void MainWindow::ShowListEnd(ListEnd end) { ShowStepOutcome(GoToListEnd(state_, end)); }
 
 bool MainWindow::HandleKeyDown(int key) {
   if (!CommandAction(Command::Next).isEnabled()) return false;
@@ -320,7 +345,8 @@ void MainWindow::OpenAndList(const std::string& fileName) {
 }
 
 void MainWindow::OpenFromDialog() {
-  const std::optional<std::string> chosen = chooseFile_(dialogFileName_);
+  const std::string shownFolder = pictureShown_ ? PathPartOf(state_.CurrentFileName) : std::string();
+  const std::optional<std::string> chosen = chooseFile_(dialogFileName_, shownFolder);
   if (!chosen) return;
   OpenAndList(*chosen);
   dialogFileName_.clear();
@@ -346,7 +372,12 @@ void MainWindow::RefreshStep() {
   refresher_->Tick(state_.CurrentDirectory);
 }
 
-void MainWindow::ReloadSettings() { LoadConfiguration(settings_, configurationFile_, placement_); }
+void MainWindow::ReloadSettings() { LoadConfiguration(settings_, configurationFile_, Geometry()); }
+
+WindowPlacement& MainWindow::Geometry() {
+  if (heldFrame_) return *heldFrame_;
+  return placement_;
+}
 
 void MainWindow::ResizeClientArea(QSize client) {
   // The menu bar may fold into more lines as the width changes, so the bars are measured
@@ -366,35 +397,128 @@ void MainWindow::LayOutNow() {
 }
 
 void MainWindow::SetScaleOne() {
+  LeaveFullScreen();
   ResizeClientArea(ScaleOneClientSize);
   CentreWindow();
 }
 
-void MainWindow::SetScaleTwo() {
+void MainWindow::SetScaleTwo() { ScaleTo(ScaleTwoClientSize); }
+void MainWindow::SetScaleThree() { ScaleToMultiple(3); }
+void MainWindow::SetScaleFour() { ScaleToMultiple(4); }
+
+void MainWindow::ScaleTo(QSize client) {
+  LeaveFullScreen();
   const bool shown = isVisible();
   const bool active = isActiveWindow();
   if (shown) hide();
-  ResizeClientArea(ScaleTwoClientSize);
+  ResizeClientArea(client);
   CentreWindow();
   if (shown) show();
   // Hidden, the window lost the keyboard; without a window manager nothing gives it back.
   if (active) activateWindow();
 }
 
+void MainWindow::ScaleToMultiple(int wanted) {
+  LeaveFullScreen();
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary == nullptr) return;
+  const QRect area = primary->availableGeometry();
+  const QSize bars = placement_.Outer().size() - client_->size();
+  const auto clientFor = [](int multiple) {
+    return ClientSizeForPicture(QSize(SinglePicture.Width * multiple, SinglePicture.Height * multiple));
+  };
+  const int multiple = LargestFittingMultiple(wanted, {area.width(), area.height()}, [&](int candidate) {
+    const QSize outer = clientFor(candidate) + bars;
+    return PixelSize{outer.width(), outer.height()};
+  });
+  ScaleTo(clientFor(multiple));
+}
+
 void MainWindow::CentreWindow() {
-  placement_.SetTop(CentredEdge(placement_.ScreenHeight(), placement_.Height()));
-  placement_.SetLeft(CentredEdge(placement_.ScreenWidth(), placement_.Width()));
+  // On a full screen the frame to come back to is centred.
+  WindowPlacement& geometry = Geometry();
+  geometry.SetTop(CentredEdge(geometry.ScreenHeight(), geometry.Height()));
+  geometry.SetLeft(CentredEdge(geometry.ScreenWidth(), geometry.Width()));
+}
+
+void MainWindow::ToggleFullScreen() {
+  if (heldFrame_)
+    LeaveFullScreen();
+  else
+    EnterFullScreen();
+}
+
+void MainWindow::EnterFullScreen() {
+  const QRect outer = placement_.Outer();
+  heldFrame_.emplace(outer.x(), outer.y(), outer.width(), outer.height(), placement_.ScreenWidth(),
+                     placement_.ScreenHeight());
+  heldMargins_ = placement_.Frame();
+  CommandAction(Command::LeaveFullScreen).setEnabled(true);
+  SetBarsShown(false);
+  showFullScreen();
+  LayOutNow();
+}
+
+void MainWindow::LeaveFullScreen() {
+  if (!heldFrame_) return;
+  const HeldFrame frame = *heldFrame_;
+  heldFrame_.reset();
+  CommandAction(Command::LeaveFullScreen).setEnabled(false);
+  SetBarsShown(true);
+  showNormal();
+  placement_.PlaceOuter(QRect(frame.Left(), frame.Top(), frame.Width(), frame.Height()), heldMargins_);
+  LayOutNow();
+}
+
+void MainWindow::SetBarsShown(bool shown) {
+  menuBar()->setVisible(shown);
+  statusBar()->setVisible(shown);
+  toolbar_->setVisible(shown);
+}
+
+void MainWindow::CopyPicture() {
+  if (!pictureShown_) return;
+  QGuiApplication::clipboard()->setImage(pictureBox_->Picture());
+}
+
+std::unique_ptr<QMimeData> MainWindow::PictureDrag() const {
+  if (!pictureShown_) return nullptr;
+  return PictureDragData(QFile::decodeName(state_.CurrentFileName.c_str()), pictureBox_->Picture());
+}
+
+void MainWindow::StartPictureDrag() {
+  std::unique_ptr<QMimeData> data = PictureDrag();
+  if (!data) return;
+  auto* drag = new QDrag(pictureBox_);
+  drag->setMimeData(data.release());
+  drag->exec(Qt::CopyAction);
+}
+
+void MainWindow::TogglePause() {
+  if (pause_.Toggle(slideTimer_.isActive()))
+    slideTimer_.start();
+  else
+    slideTimer_.stop();
+  CommandAction(Command::Pause).setChecked(pause_.Paused());
 }
 
 void MainWindow::OpenSettings() {
-  SettingsDialogContext context{settings_, configurationFile_, placement_, slideTimer_, refreshTimer_};
+  SettingsDialogContext context{settings_, configurationFile_, Geometry(), slideTimer_, refreshTimer_};
   OpenSettingsDialog(this, context);
+  pause_.AfterSettings(settings_.SlideShow == 1, slideTimer_.isActive());
+  CommandAction(Command::Pause).setChecked(pause_.Paused());
 }
 
 void MainWindow::ShowAbout() { MakeAboutBox(this)->exec(); }
 
 void MainWindow::LayoutPictureBox() {
   const QSize client = client_->size();
+  if (heldFrame_) {
+    const FittedPicture fitted =
+        FitOnScreen({client.width(), client.height()}, pictureBox_->Picture().width());
+    pictureBox_->setGeometry(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
+    return;
+  }
   toolbar_->setGeometry(0, 0, client.width(), toolbar_->sizeHint().height());
   const Bounds bounds = PictureBoxBounds(client.width(), client.height());
   pictureBox_->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
@@ -408,7 +532,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     refreshTimer_.stop();
     state_.FileList.reset();
     if (!SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName, state_.CurrentDirectory,
-                           placement_))
+                           Geometry()))
       ReportSettingsNotWritten(configurationFile_);
   }
   event->accept();
@@ -424,11 +548,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (widget != nullptr && widget->window() == this && qobject_cast<const QMenuBar*>(widget) == nullptr &&
         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && HandleKeyDown(key->key()))
       return true;
+    // With the Russian layout alone no Latin letter is typed, and Qt matches no shortcut: the
+    // letter's key is looked up here. Where a Latin layout is there too, Qt itself matches
+    // the Latin letter and this press never arrives.
+    if (widget != nullptr && widget->window() == this)
+      if (const int latin = LatinKeyUnderRussianLetter(key->key())) {
+        const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(latin)));
+        for (QAction* action : commands_)
+          if (action->shortcut() == pressed) {
+            if (action->isEnabled()) action->trigger();
+            return true;
+          }
+      }
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  // The viewer's own picture, dragged back onto it, is no file to open.
+  if (event->source() != nullptr) return;
   for (const QUrl& url : event->mimeData()->urls()) {
     if (url.isLocalFile()) {
       event->acceptProposedAction();

@@ -8,19 +8,23 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "configuration.h"
 #include "frame_placement.h"
+#include "held_frame.h"
 #include "navigation.h"
 #include "open_dialog.h"
 #include "screen.h"
+#include "slide_pause.h"
 #include "startup_plan.h"
 #include "window_file_state.h"
 
 class QLabel;
+class QMimeData;
 class QMenu;
 class QToolBar;
 
@@ -30,9 +34,28 @@ class ClientArea;
 class FolderRefresher;
 class PictureBox;
 
-// The commands in the order they are made.
-enum class Command { ScaleOne, Open, ScaleTwo, Centre, Reload, Previous, Next };
-inline constexpr int CommandCount = 7;
+// The commands in the order they are made: the viewer's seven, then those the "Вид" menu
+// shows after them, then leaving full screen, which has a key only.
+enum class Command {
+  ScaleOne,
+  Open,
+  ScaleTwo,
+  Centre,
+  Reload,
+  Previous,
+  Next,
+  FullScreen,
+  ScaleThree,
+  ScaleFour,
+  Copy,
+  First,
+  Last,
+  Pause,
+  LeaveFullScreen
+};
+inline constexpr int CommandCount = 15;
+
+enum class ListEnd;
 
 class StartUpListing;
 
@@ -63,7 +86,15 @@ class MainWindow : public QMainWindow {
   void ReloadSettings();
   void SetScaleOne();
   void SetScaleTwo();
+  void SetScaleThree();
+  void SetScaleFour();
   void CentreWindow();
+  void ToggleFullScreen();
+  void LeaveFullScreen();
+  void CopyPicture();
+  void ShowFirst();
+  void ShowLast();
+  void TogglePause();
   void OpenSettings();
   void ShowAbout();
 
@@ -82,6 +113,11 @@ class MainWindow : public QMainWindow {
   QAction& AboutItem() const { return *aboutItem_; }
   QTimer& SlideTimer() { return slideTimer_; }
   QTimer& RefreshTimer() { return refreshTimer_; }
+  bool IsFullScreen() const { return heldFrame_.has_value(); }
+  bool SlidesPaused() const { return pause_.Paused(); }
+  // The drag a press and move on the picture starts: what it carries (nothing without a
+  // picture).
+  std::unique_ptr<QMimeData> PictureDrag() const;
   // Whether a refresh's listing is still running off the window's thread.
   bool RefreshRunning() const;
 
@@ -111,6 +147,16 @@ class MainWindow : public QMainWindow {
   void ShowPositionInTitle();
   void Step(int direction);
   bool RunStartupStep(const StartupStep& step);
+  void ShowListEnd(ListEnd end);
+  void ShowStepOutcome(const StepOutcome& outcome);
+  void ScaleTo(QSize client);
+  void ScaleToMultiple(int wanted);
+  void EnterFullScreen();
+  void SetBarsShown(bool shown);
+  void StartPictureDrag();
+  // The frame the geometry is saved from and reloaded into: the window's own, or while it
+  // fills the screen the one it will go back to.
+  WindowPlacement& Geometry();
   void StartTimers();
   std::vector<FileEntry> ListDirectory(const std::string& directory);
 
@@ -125,6 +171,10 @@ class MainWindow : public QMainWindow {
   Settings settings_;
   WindowFileState state_;
   FramePlacement placement_{*this};
+  std::optional<HeldFrame> heldFrame_;  // while full screen
+  QMargins heldMargins_;                // the frame around it then
+  SlidePause pause_;
+  bool pictureShown_ = false;  // an image file has been opened and read
 
   QMenu* viewMenu_ = nullptr;
   QAction* settingsItem_ = nullptr;

@@ -4,13 +4,34 @@
 #include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QPointer>
+#include <QTreeView>
 #include <memory>
 
+#include "dialog_start.h"
 #include "image_file_mask.h"
 
 namespace kadris {
 namespace {
+
+// Qt sizes the detail columns for short English sizes and dates; the Russian ones ("19,5 КиБ",
+// "13.12.2026 07:54") would be cut. Each column but the name's takes the width of what it
+// shows, the name's the rest, and the dialog starts wide enough for them and a long name.
+void GiveColumnsRoom(QFileDialog& dialog) {
+  if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  const QFontMetrics metrics = dialog.fontMetrics();
+  constexpr int ColumnsOfText = 110;
+  constexpr int LinesOfText = 30;
+  dialog.resize(dialog.sizeHint().expandedTo(
+      QSize(metrics.averageCharWidth() * ColumnsOfText, metrics.lineSpacing() * LinesOfText)));
+}
 
 std::unique_ptr<QFileDialog> BuildDialog(QWidget* parent) {
   auto dialog = std::make_unique<QFileDialog>(parent);
@@ -21,6 +42,7 @@ std::unique_ptr<QFileDialog> BuildDialog(QWidget* parent) {
   // or deleting either.
   dialog->setOptions(QFileDialog::DontResolveSymlinks | QFileDialog::HideNameFilterDetails |
                      QFileDialog::ReadOnly);
+  GiveColumnsRoom(*dialog);
   return dialog;
 }
 
@@ -36,12 +58,15 @@ void CloseCompletions(QFileDialog& dialog) {
 FileChooser MakeOpenDialog(QWidget* parent) {
   auto lastDirectory = std::make_shared<QString>();
   QPointer<QWidget> owner(parent);
-  return [owner, lastDirectory](const std::string& initialName) -> std::optional<std::string> {
+  return [owner, lastDirectory](const std::string& initialName,
+                                const std::string& shownFolder) -> std::optional<std::string> {
     const std::unique_ptr<QFileDialog> dialog = BuildDialog(owner.data());
-    if (!initialName.empty())
-      dialog->selectFile(QFile::decodeName(initialName.c_str()));
-    else if (!lastDirectory->isEmpty())
-      dialog->setDirectory(*lastDirectory);
+    const DialogStart start =
+        ChooseDialogStart(initialName, QFile::encodeName(*lastDirectory).toStdString(), shownFolder);
+    if (!start.File.empty())
+      dialog->selectFile(QFile::decodeName(start.File.c_str()));
+    else if (!start.Directory.empty())
+      dialog->setDirectory(QFile::decodeName(start.Directory.c_str()));
     const bool accepted = dialog->exec() == QDialog::Accepted;
     CloseCompletions(*dialog);
     *lastDirectory = dialog->directory().absolutePath();

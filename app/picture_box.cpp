@@ -1,5 +1,7 @@
 #include "picture_box.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace kadris {
@@ -15,6 +17,18 @@ void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(rect(), picture_);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressedAt_ = event->position().toPoint();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+  if (!pressedAt_ || !(event->buttons() & Qt::LeftButton)) return;
+  if ((event->position().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
+    return;
+  pressedAt_.reset();
+  if (dragStart_) dragStart_();
 }
 
 }  // namespace kadris

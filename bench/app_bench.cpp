@@ -5,7 +5,8 @@
 // - Right during back-to-back refreshes of 100,000 long Cyrillic names: answered within
 //   100 ms;
 // - ShowNext (existence test, read, decode, repaint): median under 1 ms in the window as
-//   built, under 4 ms at 1920 x 1080;
+//   built, under 4 ms at 1920 x 1080 and in full screen on a 1920 x 1200 screen (the
+//   picture six times over), so that a held arrow key never waits for a paint;
 // - start-up to first paint with a picture and 10,000 files beside it, against an empty
 //   QMainWindow (at most 1.5x that plus the refresh), and resident memory then (at most
 //   10 MiB above the empty window).
@@ -21,12 +22,14 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "app_bench_support.h"
 #include "cp1251.h"
 #include "main_window.h"
 #include "navigation.h"
+#include "picture_box.h"
 
 namespace kadris::bench {
 namespace {
@@ -95,7 +98,7 @@ std::vector<std::uint8_t> RandomScreen(std::mt19937& random) {
   return bytes;
 }
 
-// state.range(0): 0 for the window as built, 1 for 1920 x 1080.
+// state.range(0): 0 for the window as built, 1 for 1920 x 1080, 2 for full screen.
 void BM_ShowNext(benchmark::State& state) {
   testing::TempDir dir;
   std::mt19937 random(5);
@@ -110,6 +113,7 @@ void BM_ShowNext(benchmark::State& state) {
   window->AcceptDroppedFiles({dir / "P0.SCR"});
   if (state.range(0) == 1) window->resize(1920, 1080);
   window->show();
+  if (state.range(0) == 2) window->ToggleFullScreen();
   QApplication::processEvents();
   std::vector<double> times;
   for (auto _ : state) {
@@ -123,8 +127,9 @@ void BM_ShowNext(benchmark::State& state) {
   state.counters["median_ms"] = Median(times);
   state.counters["client_width"] = window->Client().width();
   state.counters["client_height"] = window->Client().height();
+  state.counters["picture_width"] = window->Picture().width();
 }
-BENCHMARK(BM_ShowNext)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowNext)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Right pressed while refreshes of a big folder that keeps changing run one after
 // another: the time from the key's arrival in the event queue to the next picture, against
@@ -236,13 +241,22 @@ BENCHMARK(BM_StartUp)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillise
 }  // namespace kadris::bench
 
 int main(int argc, char* argv[]) {
-  // Windows of their own, drawn off screen, for this program and its children.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Windows of their own, drawn off screen on a screen as large as a desktop's, for this
+  // program and its children.
+  const std::filesystem::path screens =
+      std::filesystem::temp_directory_path() / ("kadris-bench-screen-" + std::to_string(getpid()) + ".json");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    std::ofstream(screens)
+        << R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1200,)"
+        << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.c_str());
+  }
   if (kadris::bench::IsChildRun(argc, argv)) return kadris::bench::RunAsChild(argc, argv);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  std::filesystem::remove(screens);
   return 0;
 }

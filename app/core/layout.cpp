@@ -28,6 +28,15 @@ Bounds PictureBoxBounds(int clientWidth, int clientHeight) {
   return bounds;
 }
 
+QSize ClientSizeForPicture(QSize picture) {
+  // Each formula grows by at most one pixel a client pixel, so every size is met on the way.
+  int width = picture.width();
+  while (PictureBoxBounds(width, 0).Width < picture.width()) ++width;
+  int height = picture.height();
+  while (PictureBoxBounds(0, height).Height < picture.height()) ++height;
+  return {width, height};
+}
+
 QString PictureSizeText(int width, int height) {
   return QStringLiteral("Экран: Ширина=%1, Высота=%2").arg(width).arg(height);
 }

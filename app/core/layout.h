@@ -27,6 +27,10 @@ QString PictureSizeText(int width, int height);
 inline constexpr QSize ScaleOneClientSize(286, 250);
 inline constexpr QSize ScaleTwoClientSize(575, 470);
 
+// The smallest client area whose picture box is exactly `picture`: the window size of a
+// view scale.
+QSize ClientSizeForPicture(QSize picture);
+
 // The left or top edge that centres `extent` in `available` (negative when it is larger).
 constexpr int CentredEdge(int available, int extent) { return (available - extent) / 2; }
 

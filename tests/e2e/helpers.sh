@@ -57,8 +57,51 @@ viewer_window() {
   xdotool search --all --onlyvisible --pid "$viewer_pid" --name "$1" 2> /dev/null | head -1
 }
 
+# configure KEY=VALUE...: $config holds the recent file $pictures/A.SCR, to be opened at
+# start-up, and these keys.
+configure() {
+  write_config "$config" "Запуск недавнего файла=1" "Недавний файл=$pictures/A.SCR" "$@"
+}
+
 # Sets $window to the viewer's main window once it is visible.
 find_window() {
   window=$(viewer_window '^Кадрис')
   [[ -n $window ]]
 }
+
+# The frame, the inside and the picture of $window, from the server and from a screenshot
+# into $work/shot.png.
+
+# The frame's edges around the window's inside: left right top bottom (0 without one).
+frame_extents() {
+  local extents
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= //p' | tr -d ',')
+  echo "${extents:-0 0 0 0}"
+}
+# The outer frame: "x y width height".
+outer() {
+  local left right top bottom x y w h
+  read -r left right top bottom < <(frame_extents)
+  read -r x y w h < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+         /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}')
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+# The inside: "x y width height".
+inside() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}'
+}
+outer_is() { [[ $(outer) == "$1" ]]; }
+
+# The red picture's extent on the screen: "width height", along its middle row and column.
+red_extent() {
+  local x y w h
+  read -r x y w h < <(inside)
+  import -window root "$work/shot.png" 2> /dev/null
+  local row column
+  row=$(convert "$work/shot.png" -crop "${w}x1+${x}+$((y + h / 2))" +repage txt:- | grep -c '#CA0000' || true)
+  column=$(convert "$work/shot.png" -crop "1x${h}+$((x + w / 2))+${y}" +repage txt:- | grep -c '#CA0000' || true)
+  echo "$row $column"
+}
+red_extent_is() { [[ $(red_extent) == "$1" ]]; }

@@ -37,10 +37,6 @@ pictures="$work/pictures"
 write_scr "$pictures/A.SCR" FF 02 # all ink: red (202, 0, 0)
 write_scr "$pictures/B.SCR" 00 08 # all paper: blue (0, 0, 202)
 
-# configure KEY=VALUE...: the configuration file holds the recent file and these keys.
-configure() {
-  write_config "$config" "Запуск недавнего файла=1" "Недавний файл=$pictures/A.SCR" "$@"
-}
 stored_geometry() {
   iconv -f CP1251 -t UTF-8 "$config" | tr -d '\r' | grep -E '^(x|y|Высота|Ширина)=' | sort | tr '\n' ' '
 }
@@ -66,40 +62,7 @@ stop_viewer() {
   [[ $status == 0 ]] || fail "exit status $status after SIGTERM"
 }
 
-# The frame's edges around the window's inside: left right top bottom (0 without one).
-frame_extents() {
-  local extents
-  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= //p' | tr -d ',')
-  echo "${extents:-0 0 0 0}"
-}
-# The outer frame: "x y width height".
-outer() {
-  local left right top bottom x y w h
-  read -r left right top bottom < <(frame_extents)
-  read -r x y w h < <(xwininfo -id "$window" |
-    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-         /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}')
-  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
-# The inside: "x y width height".
-inside() {
-  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}'
-}
-outer_is() { [[ $(outer) == "$1" ]]; }
-
 shot="$work/shot.png"
-# The red picture's extent on the screen: "width height", along its middle row and column.
-red_extent() {
-  local x y w h
-  read -r x y w h < <(inside)
-  import -window root "$shot" 2> /dev/null
-  local row column
-  row=$(convert "$shot" -crop "${w}x1+${x}+$((y + h / 2))" +repage txt:- | grep -c '#CA0000' || true)
-  column=$(convert "$shot" -crop "1x${h}+$((x + w / 2))+${y}" +repage txt:- | grep -c '#CA0000' || true)
-  echo "$row $column"
-}
-red_extent_is() { [[ $(red_extent) == "$1" ]]; }
 
 # Start and close three times.
 configure "Сохранять координаты главного окна=1" "x=100" "y=120" "Ширина=400" "Высота=471"

@@ -30,8 +30,10 @@ MainWindow& ViewerTest::Build(std::uint32_t seed, const std::string& commandLine
   options.randomSeed = seed;
   options.commandLineFile = commandLineFile;
   if (!realOpenDialog)
-    options.chooseFile = [this](const std::string& initialName) -> std::optional<std::string> {
+    options.chooseFile = [this](const std::string& initialName,
+                                const std::string& shownFolder) -> std::optional<std::string> {
       dialogInitialNames.push_back(initialName);
+      dialogShownFolders.push_back(shownFolder);
       if (dialogAnswers.empty()) return std::nullopt;
       std::optional<std::string> answer = dialogAnswers.front();
       dialogAnswers.erase(dialogAnswers.begin());

@@ -44,6 +44,7 @@ class ViewerTest : public ::testing::Test {
   std::unique_ptr<MainWindow> window;
   std::vector<std::optional<std::string>> dialogAnswers;
   std::vector<std::string> dialogInitialNames;  // what each opening of the dialog showed
+  std::vector<std::string> dialogShownFolders;  // the folder of the picture shown at each
   bool realOpenDialog = false;                  // the file dialog itself, not the answers
 };
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,7 +15,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <csignal>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -33,6 +36,19 @@ namespace kadris::testing {
 namespace {
 
 using WindowTest = ViewerTest;
+
+// Runs "Открыть" with the file dialog itself, handing the dialog to `answer` once it is up.
+void OpenWithDialog(MainWindow& w, const std::function<void(QFileDialog&)>& answer) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    seen = true;
+    answer(*dialog);
+  });
+  w.CommandAction(Command::Open).trigger();
+  EXPECT_TRUE(seen);
+}
 
 TEST_F(WindowTest, FirstRunShowsTheBuiltWindowWithAnEmptyPicture) {
   MainWindow& w = Build();
@@ -71,6 +87,14 @@ TEST_F(WindowTest, CommandsCarryTheirCaptionsHintsKeysAndEnabling) {
       {Command::Reload, "Обновить из сохранённых настроек", nullptr, "R", true},
       {Command::Previous, "Предыдущее", "Предыдущее изображение", "", false},
       {Command::Next, "Следующее", "Следующее изображение", "", false},
+      {Command::FullScreen, "Во весь экран", nullptr, "F11", true},
+      {Command::ScaleThree, "Экран х3", nullptr, "3", true},
+      {Command::ScaleFour, "Экран х4", nullptr, "4", true},
+      {Command::Copy, "Копировать картинку", nullptr, "Ctrl+C", true},
+      {Command::First, "Первое", "Первое изображение", "Home", false},
+      {Command::Last, "Последнее", "Последнее изображение", "End", false},
+      {Command::Pause, "Пауза показа слайдов", nullptr, "P", true},
+      {Command::LeaveFullScreen, "Выйти из полноэкранного режима", nullptr, "Esc", false},
   };
   for (const auto& c : cases) {
     const QAction& action = w.CommandAction(c.command);
@@ -78,16 +102,34 @@ TEST_F(WindowTest, CommandsCarryTheirCaptionsHintsKeysAndEnabling) {
     if (c.tooltip) {
       EXPECT_EQ(action.toolTip(), QString::fromUtf8(c.tooltip));
     }
-    EXPECT_EQ(action.shortcut().toString(), QString::fromUtf8(c.key));
+    // One key each: two keys of one command would make Qt refuse the press as ambiguous
+    // where both are offered for it (a Russian and a Latin layout together).
+    const QList<QKeySequence> keys =
+        *c.key ? QList<QKeySequence>{QKeySequence::fromString(c.key)} : QList<QKeySequence>{};
+    EXPECT_EQ(action.shortcuts(), keys) << c.caption;
     EXPECT_EQ(action.isEnabled(), c.enabled) << c.caption;
   }
 
   const QList<QAction*> view = w.ViewMenu().actions();
-  ASSERT_EQ(view.size(), 4);
-  EXPECT_EQ(view[0], &w.CommandAction(Command::ScaleOne));
-  EXPECT_EQ(view[1], &w.CommandAction(Command::ScaleTwo));
-  EXPECT_EQ(view[2], &w.CommandAction(Command::Centre));
-  EXPECT_EQ(view[3], &w.CommandAction(Command::Reload));
+  const QList<QAction*> items = {&w.CommandAction(Command::ScaleOne),
+                                 &w.CommandAction(Command::ScaleTwo),
+                                 &w.CommandAction(Command::Centre),
+                                 &w.CommandAction(Command::Reload),
+                                 nullptr,
+                                 &w.CommandAction(Command::FullScreen),
+                                 &w.CommandAction(Command::ScaleThree),
+                                 &w.CommandAction(Command::ScaleFour),
+                                 &w.CommandAction(Command::Copy),
+                                 &w.CommandAction(Command::First),
+                                 &w.CommandAction(Command::Last),
+                                 &w.CommandAction(Command::Pause)};
+  ASSERT_EQ(view.size(), items.size());
+  for (qsizetype i = 0; i < view.size(); ++i) {
+    if (items[i] == nullptr)
+      EXPECT_TRUE(view[i]->isSeparator()) << i;
+    else
+      EXPECT_EQ(view[i], items[i]) << i;
+  }
   EXPECT_EQ(w.ViewMenu().title(), "Вид");
   EXPECT_EQ(w.SettingsItem().text(), "Настройки");
   EXPECT_EQ(w.AboutItem().text(), "О программе");
@@ -110,18 +152,35 @@ TEST_F(WindowTest, ShortcutKeysRunTheirCommandsOnEitherLayout) {
   const struct {
     int key;
     Command command;
-  } cases[] = {{Qt::Key_1, Command::ScaleOne}, {Qt::Key_2, Command::ScaleTwo}, {Qt::Key_C, Command::Centre},
-               {0x0421, Command::Centre},      {Qt::Key_R, Command::Reload},   {0x041A, Command::Reload},
-               {Qt::Key_O, Command::Open},     {0x0429, Command::Open}};
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  } cases[] = {{Qt::Key_1, Command::ScaleOne},
+               {Qt::Key_2, Command::ScaleTwo},
+               {Qt::Key_3, Command::ScaleThree},
+               {Qt::Key_4, Command::ScaleFour},
+               {Qt::Key_C, Command::Centre},
+               {0x0421, Command::Centre},  // С
+               {Qt::Key_R, Command::Reload},
+               {0x041A, Command::Reload},  // К
+               {Qt::Key_O, Command::Open},
+               {0x0429, Command::Open},  // Щ
+               {Qt::Key_P, Command::Pause},
+               {0x0417, Command::Pause},  // З
+               {Qt::Key_C, Command::Copy, Qt::ControlModifier},
+               {0x0421, Command::Copy, Qt::ControlModifier},
+               {Qt::Key_F11, Command::FullScreen},
+               {Qt::Key_Escape, Command::LeaveFullScreen}};
   for (const auto& c : cases) {
     QSignalSpy triggered(&w.CommandAction(c.command), &QAction::triggered);
     if (!w.isActiveWindow()) {
       w.activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
-    QTest::sendKeyEvent(QTest::Click, &w, static_cast<Qt::Key>(c.key), QString(QChar(c.key)), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, &w, static_cast<Qt::Key>(c.key), QString(QChar(c.key)), c.modifiers);
     EXPECT_EQ(triggered.count(), 1) << std::hex << c.key;
   }
+  // A Cyrillic letter no command's key lies under runs nothing.
+  for (QAction* action : w.actions()) QObject::connect(action, &QAction::triggered, [] { ADD_FAILURE(); });
+  QTest::sendKeyEvent(QTest::Click, &w, static_cast<Qt::Key>(0x0424), QString(QChar(0x0424)), Qt::NoModifier);
   EXPECT_EQ(dialogInitialNames.size(), 2u);
 }
 
@@ -420,21 +479,27 @@ TEST_F(WindowTest, OpenDialogOffersOneExistingImageFromTheRecentFile) {
   realOpenDialog = true;
   MainWindow& w = Build();
   w.show();
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    seen = true;
-    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(dialog->nameFilters(), QStringList{DialogNameFilter()});
-    EXPECT_TRUE(dialog->testOption(QFileDialog::DontResolveSymlinks));
-    EXPECT_EQ(dialog->selectedFiles(), QStringList{QString::fromStdString(Dir() + "A.SCR")});
-    dialog->selectFile(QString::fromStdString(Dir() + "B.SCR"));
-    static_cast<QDialog*>(dialog)->accept();
+  OpenWithDialog(w, [&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(dialog.nameFilters(), QStringList{DialogNameFilter()});
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontResolveSymlinks));
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{QString::fromStdString(Dir() + "A.SCR")});
+    dialog.selectFile(QString::fromStdString(Dir() + "B.SCR"));
+    static_cast<QDialog&>(dialog).accept();
   });
-  w.CommandAction(Command::Open).trigger();
-  EXPECT_TRUE(seen);
   EXPECT_EQ(Title(), "Кадрис : 2/2  B.SCR");
+}
+
+// Without a recent file, the first dialog starts in the folder of the picture shown.
+TEST_F(WindowTest, OpenDialogStartsInTheFolderOfThePictureShown) {
+  WriteScr("A.SCR");
+  realOpenDialog = true;
+  MainWindow& w = Build(1, Dir() + "A.SCR");
+  w.show();
+  OpenWithDialog(w, [&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.directory().absolutePath() + "/", QString::fromStdString(Dir()));
+    dialog.reject();
+  });
 }
 
 // A name in the dialog and Enter open the file; the dialog and its name completions are
@@ -472,18 +537,41 @@ TEST_F(WindowTest, EachOpenIsAFreshDialogThatLeavesNothingBehind) {
   QTest::keyClick(&w, Qt::Key_Right);
   EXPECT_EQ(Title(), "Кадрис : 1/2  A.SCR");
 
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* second = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(second, nullptr);
-    seen = true;
-    EXPECT_EQ(second->findChild<QLineEdit*>("fileNameEdit")->text(), "");
-    EXPECT_EQ(second->directory().absolutePath() + "/", QString::fromStdString(Dir()));
-    second->reject();
+  OpenWithDialog(w, [&](QFileDialog& second) {
+    EXPECT_EQ(second.findChild<QLineEdit*>("fileNameEdit")->text(), "");
+    EXPECT_EQ(second.directory().absolutePath() + "/", QString::fromStdString(Dir()));
+    second.reject();
   });
-  w.CommandAction(Command::Open).trigger();
-  EXPECT_TRUE(seen);
   EXPECT_EQ(Title(), "Кадрис : 1/2  A.SCR");
+}
+
+// At its first size the open dialog shows each column whole, the Russian sizes and dates
+// included.
+TEST_F(WindowTest, OpenDialogShowsItsColumnsWhole) {
+  // Qt's dialog keeps its columns in the user's settings; this one starts without them.
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QString::fromStdString(Dir() + "config")));
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  dir.Write("A.SCR", std::vector<std::uint8_t>(19968, 0));  // 19,5 КиБ
+  WriteConfiguration({{"Недавний файл", Dir() + "A.SCR"}});
+  realOpenDialog = true;
+  MainWindow& w = Build();
+  w.show();
+  OpenWithDialog(w, [&](QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) > 0; }));
+    QTest::qWait(100);
+    const QHeaderView* header = details->header();
+    for (int column = 0; column < header->count(); ++column)
+      EXPECT_GE(header->sectionSize(column),
+                static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column))
+          << column;
+    EXPECT_LE(header->length(), details->viewport()->width());
+    dialog.reject();
+  });
+  QLocale::setDefault(QLocale::system());
+  qunsetenv("XDG_CONFIG_HOME");
 }
 
 // Qt's own words, in the file dialog, message boxes and standard buttons, are Russian.

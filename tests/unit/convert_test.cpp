@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "convert.h"
 #include "file_system.h"
+#include "formats.h"
 #include "open_image.h"
 #include "png_reader.h"
 #include "sample.h"
@@ -72,6 +74,21 @@ TEST(Convert, EverySampleBecomesAPalettePngOfTheShownPixels) {
     for (int y = 0; y < png.Height; ++y)
       for (int x = 0; x < png.Width; ++x)
         ASSERT_EQ(png.At(x, y), shown.ColorAt(x, y)) << sample.FileName << " at " << x << "," << y;
+  }
+}
+
+// The samples are the demo pictures and the fixtures: every extension the folder lists has one.
+TEST(Convert, SamplesCoverEveryListedExtension) {
+  const std::vector<Sample> samples = AllSamples();
+  for (const ImageFormat& format : ImageFormats) {
+    if (format.ListPattern.empty()) continue;
+    const bool covered = std::any_of(samples.begin(), samples.end(), [&](const Sample& sample) {
+      std::string extension = fs::path(sample.FileName).extension().string();
+      std::transform(extension.begin(), extension.end(), extension.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+      return extension == format.Extension;
+    });
+    EXPECT_TRUE(covered) << format.Extension;
   }
 }
 

@@ -25,6 +25,9 @@ std::vector<std::uint8_t> MixChartScreens() {
 
 }  // namespace
 
-std::vector<Sample> GigascreenSamples() { return {{"mix-chart.img", MixChartScreens()}}; }
+// The two extensions of the one layout, so that each has a picture to show.
+std::vector<Sample> GigascreenSamples() {
+  return {{"mix-chart.img", MixChartScreens()}, {"mix-chart.gsc", MixChartScreens()}};
+}
 
 }  // namespace kadris

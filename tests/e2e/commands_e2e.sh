@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# The viewer's added commands in a real window under a window manager, on a screen large
+# enough for the picture four times over:
+# - F11 makes the frame cover the screen and the picture a whole multiple of 256x192; Esc
+#   puts the frame back exactly where and as large as it was;
+# - Ctrl+C offers the picture as image/png on the clipboard, 256x192;
+# - keys 3 and 4 show the picture at exactly 768x576 and 1024x768;
+# - the picture dragged out of the window and dropped back onto it opens nothing;
+# - under the layouts ru, us, ru,us and us,ru, in either active group, the letter keys run
+#   their commands by their physical key: C (С) centres, O (Щ) opens the dialog, P (З)
+#   pauses the slide show, Ctrl+C (Ctrl+С) copies; and Qt never finds a key ambiguous.
+# Usage: commands_e2e.sh <path of the built kadris>
+set -euo pipefail
+
+program=$1
+if [[ -z ${KADRIS_E2E_INSIDE_X:-} ]]; then
+  export KADRIS_E2E_INSIDE_X=1
+  for tool in xclip setxkbmap; do
+    command -v "$tool" > /dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+  exec bash "$(dirname "$0")/with_xvfb.sh" --window-manager 1600x1200 bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+viewer_pid=
+cleanup() {
+  [[ -n $viewer_pid ]] && kill -KILL "$viewer_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+source "$(dirname "$0")/helpers.sh"
+
+mkdir -p "$work/bin" "$work/pictures"
+cp "$program" "$work/bin/kadris"
+config="$work/bin/Кадрис.кфг"
+pictures="$work/pictures"
+write_scr "$pictures/A.SCR" FF 02 # all ink: red (202, 0, 0)
+write_scr "$pictures/B.SCR" 00 08 # all paper: blue (0, 0, 202)
+
+title() { xdotool getwindowname "$window" 2> /dev/null; }
+start_viewer() {
+  "$work/bin/kadris" 2> "$work/stderr" &
+  viewer_pid=$!
+  wait_for find_window || fail "no window appeared"
+  wait_for title_starts "Кадрис : " || fail "recent file not opened: '$(title)'"
+  focus
+}
+title_starts() { [[ $(title) == "$1"* ]]; }
+focus() { xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window"; }
+stop_viewer() {
+  kill -TERM "$viewer_pid"
+  wait "$viewer_pid" || true
+  viewer_pid=
+}
+
+# Full screen.
+configure
+start_viewer
+before=$(outer)
+xdotool key F11
+wait_for outer_is "0 0 1600 1200" || fail "F11: frame at $(outer), not covering the 1600x1200 screen"
+# 1600x1200 holds the picture six times: 1536x1152.
+wait_for red_extent_is "1536 1152" || fail "F11: picture $(red_extent), not 1536x1152"
+xdotool key Escape
+wait_for outer_is "$before" || fail "Esc: frame at $(outer), not back at $before"
+sleep 0.5
+outer_is "$before" || fail "after Esc the frame moved on to $(outer)"
+echo "ok: F11 fills the screen with the picture six times over; Esc puts the frame back"
+
+# Copy.
+clipboard_png() { xclip -selection clipboard -t image/png -o > "$work/copy.png" 2> /dev/null; }
+copied_size() { identify -format '%m %wx%h' "$work/copy.png" 2> /dev/null; }
+printf 'text' | xclip -selection clipboard
+xdotool key ctrl+c
+wait_for clipboard_png || fail "Ctrl+C: no image/png on the clipboard"
+[[ $(copied_size) == "PNG 256x192" ]] || fail "Ctrl+C: the clipboard holds $(copied_size)"
+echo "ok: Ctrl+C offers the picture as a 256x192 PNG"
+
+# "Экран х3" and "Экран х4".
+for scale in 3 4 1; do
+  xdotool key "$scale"
+  case $scale in
+    3) expected="768 576" ;;
+    4) expected="1024 768" ;;
+    1) expected="256 192" ;;
+  esac
+  wait_for red_extent_is "$expected" || fail "key $scale: picture $(red_extent), not $expected"
+done
+echo "ok: keys 3 and 4 show the picture at 768x576 and 1024x768"
+
+# The picture dragged back onto the viewer.
+# Its file is gone before the drop: a viewer that took the drop would try to open it, say so
+# on standard error and show black.
+read -r x y w h < <(inside)
+cx=$((x + w / 2))
+cy=$((y + h / 2))
+xdotool mousemove "$cx" "$cy" mousedown 1
+sleep 0.2
+xdotool mousemove $((cx + 20)) "$cy"
+sleep 0.2
+xdotool mousemove $((cx + 40)) $((cy + 10))
+sleep 0.3
+rm "$pictures/A.SCR"
+xdotool mousemove $((cx + 45)) $((cy + 12))
+sleep 0.3
+xdotool mouseup 1
+sleep 0.8
+if grep -F "A.SCR" "$work/stderr"; then fail "the picture dropped back on the viewer was opened"; fi
+red_extent_is "256 192" || fail "after the drop back the picture is $(red_extent)"
+write_scr "$pictures/A.SCR" FF 02
+echo "ok: the picture dragged back onto the viewer opens nothing"
+stop_viewer
+
+# Two keyboard layouts.
+# xdotool presses a letter by the key, and in the group, that holds it: a Cyrillic letter
+# is the physical key in the Russian group, a Latin one the same key in the Latin group.
+configure "Показ слайдов=1" "Интервал слайдов=1"
+start_viewer
+
+centred() {
+  local x y w h
+  read -r x y w h < <(outer)
+  ((x == (1600 - w) / 2 && y == (1200 - h) / 2))
+}
+title_is_not() { [[ $(title) != "$1" ]]; }
+title_changes() {
+  local from
+  from=$(title)
+  wait_tries=30 wait_for title_is_not "$from"
+}
+dialog_up() { xdotool search --onlyvisible --name '^Открыть$' > /dev/null 2>&1; }
+
+# press_letters LAYOUT C O P: the keys of the commands as that group types them.
+press_letters() {
+  local layout=$1 c=$2 o=$3 p=$4
+  focus
+  xdotool windowmove "$window" 10 10
+  wait_for not centred || fail "$layout: the window did not move"
+  xdotool key "$c"
+  wait_for centred || fail "$layout: $c did not centre the window"
+
+  xdotool key "$p"
+  sleep 0.5
+  local paused
+  paused=$(title)
+  # Two seconds and more: a running show would step at least twice.
+  for _ in $(seq 11); do
+    sleep 0.2
+    [[ $(title) == "$paused" ]] || fail "$layout: $p did not pause the slide show"
+  done
+  xdotool key "$p"
+  title_changes || fail "$layout: $p again did not resume the slide show"
+
+  printf 'text' | xclip -selection clipboard
+  xdotool key "ctrl+$c"
+  wait_for clipboard_png || fail "$layout: ctrl+$c did not copy the picture"
+
+  xdotool key "$o"
+  wait_for dialog_up || fail "$layout: $o did not open the dialog"
+  xdotool key Escape
+  wait_for bash -c "! xdotool search --onlyvisible --name '^Открыть$' > /dev/null 2>&1" ||
+    fail "$layout: the dialog did not close"
+}
+not() { ! "$@"; }
+
+for layout in ru us ru,us us,ru; do
+  setxkbmap -layout "$layout" -option "" || fail "setxkbmap -layout $layout"
+  sleep 0.3
+  if [[ $layout == *ru* ]]; then press_letters "$layout (ru)" Cyrillic_es Cyrillic_shcha Cyrillic_ze; fi
+  if [[ $layout == *us* ]]; then press_letters "$layout (us)" c o p; fi
+done
+if grep -i 'ambiguous' "$work/stderr"; then fail "Qt found a key ambiguous"; fi
+echo "ok: C, O, P and Ctrl+C work on their keys under ru, us, ru,us and us,ru in either group"
+stop_viewer

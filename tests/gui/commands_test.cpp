@@ -1,0 +1,349 @@
+// The commands beyond the viewer's seven: full screen, the larger scales, copy, drag out,
+// Home and End, pause.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+#include <filesystem>
+
+#include "dialog_start.h"
+#include "layout.h"
+#include "open_image.h"
+#include "picture_fit.h"
+#include "picture_rows.h"
+#include "sample.h"
+#include "slide_pause.h"
+#include "viewer_fixture.h"
+
+namespace kadris::testing {
+namespace {
+
+using CommandsTest = ViewerTest;
+
+// Shortcuts reach only the active window.
+void ShowActive(MainWindow& w) {
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+QRect Outer(const MainWindow& w) {
+  const WindowPlacement& p = w.Placement();
+  return {p.Left(), p.Top(), p.Width(), p.Height()};
+}
+
+// The picture's own pixels, as the converter writes them.
+void ExpectConverterPixels(const QImage& image, const Screen& screen) {
+  const PictureRows rows = ShownPictureRows(screen);
+  ASSERT_EQ(image.size(), QSize(rows.Width, rows.Height));
+  for (int y = 0; y < rows.Height; ++y)
+    for (int x = 0; x < rows.Width; ++x) {
+      const Rgb colour = rows.Palette[rows.Row(y)[x]];
+      ASSERT_EQ(image.pixel(x, y), qRgb(colour.Red, colour.Green, colour.Blue)) << x << "," << y;
+    }
+}
+
+// ---- full screen ----
+
+TEST(FitOnScreen, LargestWholeMultipleCentred) {
+  const struct {
+    PixelSize screen;
+    int bitmapWidth;
+    FittedPicture fitted;
+  } cases[] = {
+      {{1920, 1200}, 256, {6, 192, 24, 1536, 1152}},
+      {{1920, 1080}, 256, {5, 320, 60, 1280, 960}},
+      {{1920, 1200}, 512, {3, 192, 24, 1536, 1152}},  // 512x384 three times
+      {{1024, 768}, 256, {4, 0, 0, 1024, 768}},
+      {{1024, 768}, 512, {2, 0, 0, 1024, 768}},
+      {{1023, 768}, 256, {3, 127, 96, 768, 576}},
+      {{800, 600}, 512, {1, 144, 108, 512, 384}},
+      {{3840, 2160}, 256, {11, 512, 24, 2816, 2112}},
+      {{1080, 1920}, 256, {4, 28, 576, 1024, 768}},  // a screen turned upright
+      {{200, 150}, 256, {1, -28, -21, 256, 192}},    // smaller than the picture: still once
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FitOnScreen(c.screen, c.bitmapWidth), c.fitted)
+        << c.screen.Width << "x" << c.screen.Height << " " << c.bitmapWidth;
+}
+
+// F11 hides the bars and shows the picture at a whole multiple on the border colour; Esc
+// (and F11 again) bring back the bars and the frame exactly; keys step as usual meanwhile.
+TEST_F(CommandsTest, FullScreenShowsAWholeMultipleAndComesBackExactly) {
+  WriteScr("A.SCR");
+  dir.Write("B.SCR", std::vector<std::uint8_t>(12289, 0x55));  // 512 pixels wide
+  MainWindow& w = Build(1, Dir() + "A.SCR");
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  const QRect before = Outer(w);
+  const QSize screen = w.screen()->geometry().size();
+  for (const int leave : {Qt::Key_Escape, Qt::Key_F11}) {
+    QTest::keyClick(&w, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Client().size() == screen; }));
+    EXPECT_TRUE(w.IsFullScreen());
+    EXPECT_FALSE(w.Toolbar().isVisible());
+    EXPECT_FALSE(w.menuBar()->isVisible());
+    EXPECT_FALSE(w.statusBar()->isVisible());
+    for (const int bitmapWidth : {256, 512}) {
+      const FittedPicture fitted = FitOnScreen({screen.width(), screen.height()}, bitmapWidth);
+      EXPECT_EQ(w.Picture().geometry(), QRect(fitted.Left, fitted.Top, fitted.Width, fitted.Height));
+      EXPECT_EQ(w.Picture().Picture().width(), bitmapWidth);
+      QTest::keyClick(&w, Qt::Key_Right);
+    }
+    QTest::keyClick(&w, static_cast<Qt::Key>(leave));
+    EXPECT_FALSE(w.IsFullScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Outer(w) == before; })) << leave;
+    EXPECT_TRUE(w.Toolbar().isVisible());
+    EXPECT_TRUE(w.statusBar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Picture().geometry() == QRect(15, 48, 256, 211); }));
+  }
+}
+
+// While the screen is full, a reload places the frame the window comes back to, and a close
+// stores that frame, never the full screen.
+TEST_F(CommandsTest, FullScreenStoresNoGeometryOfItsOwn) {
+  WriteConfiguration({{"Сохранять координаты главного окна", "1"},
+                      {"x", "100"},
+                      {"y", "120"},
+                      {"Ширина", "400"},
+                      {"Высота", "471"}});
+  MainWindow& w = Build();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QRect stored(100, 120, 400, 500);
+  w.move(40, 30);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Outer(w).topLeft() == QPoint(40, 30); }));
+  const QSize screen = w.screen()->geometry().size();
+  w.ToggleFullScreen();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.Client().size() == screen; }));
+  w.ReloadSettings();
+  EXPECT_EQ(w.Client().size(), screen);
+  w.LeaveFullScreen();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Outer(w) == stored; })) << Outer(w).x();
+
+  w.move(40, 30);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Outer(w).topLeft() == QPoint(40, 30); }));
+  w.ToggleFullScreen();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.Client().size() == screen; }));
+  w.close();
+  const std::string text = ConfigurationText();
+  for (const std::string& line : {"x=40", "y=30", "Ширина=400", "Высота=471"})
+    EXPECT_NE(text.find(line + "\r\n"), std::string::npos) << line << " in " << text;
+}
+
+// ---- x3 and x4 ----
+
+TEST(ClientSizeForPicture, GivesTheBoxOfEachWholeMultiple) {
+  EXPECT_EQ(ClientSizeForPicture({256, 192}), ScaleOneClientSize);
+  EXPECT_EQ(ClientSizeForPicture({512, 384}), ScaleTwoClientSize);
+  for (const int multiple : {3, 4, 5}) {
+    const QSize client = ClientSizeForPicture({256 * multiple, 192 * multiple});
+    const Bounds box = PictureBoxBounds(client.width(), client.height());
+    EXPECT_EQ(QSize(box.Width, box.Height), QSize(256 * multiple, 192 * multiple)) << multiple;
+    // The smallest such client: one pixel less in either direction gives a smaller box.
+    EXPECT_LT(PictureBoxBounds(client.width() - 1, client.height()).Width, box.Width);
+    EXPECT_LT(PictureBoxBounds(client.width(), client.height() - 1).Height, box.Height);
+  }
+}
+
+TEST(LargestFittingMultiple, TakesTheLargestThatFitsAndOneAtLeast) {
+  const auto outer = [](int multiple) { return PixelSize{300 * multiple + 10, 200 * multiple + 50}; };
+  const struct {
+    int wanted;
+    PixelSize available;
+    int multiple;
+  } cases[] = {
+      {4, {1210, 850}, 4}, {4, {1209, 850}, 3}, {4, {1210, 849}, 3}, {3, {5000, 5000}, 3},
+      {4, {610, 450}, 2},  {4, {609, 450}, 1},  {3, {100, 100}, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LargestFittingMultiple(c.wanted, c.available, outer), c.multiple)
+        << c.wanted << " in " << c.available.Width << "x" << c.available.Height;
+}
+
+// On the test's 800x600 screen neither 768x576 nor 1024x768 fits with the bars: both keys
+// give the largest picture that does, centred as x1 and x2 are.
+TEST_F(CommandsTest, ScaleKeysGiveTheLargestWholePictureThatFits) {
+  MainWindow& w = Build();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  const QRect available = w.screen()->availableGeometry();
+  for (const Qt::Key key : {Qt::Key_3, Qt::Key_4}) {
+    w.SetScaleOne();
+    if (!w.isActiveWindow()) w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Picture().size() == QSize(512, 384); }))
+        << w.Picture().size().width();
+    EXPECT_TRUE(available.contains(Outer(w))) << key;
+    const WindowPlacement& p = w.Placement();
+    EXPECT_EQ(p.Left(), (p.ScreenWidth() - p.Width()) / 2);
+    EXPECT_EQ(p.Top(), (p.ScreenHeight() - p.Height()) / 2);
+  }
+}
+
+// ---- copy ----
+
+// Ctrl+C puts the converter's bitmap on the clipboard at its own size: 512x192 for a wide
+// picture. With no picture shown the clipboard keeps what it held.
+TEST_F(CommandsTest, CopyPutsTheConvertersBitmapOnTheClipboard) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  MainWindow& w = Build();
+  ShowActive(w);
+  w.CopyPicture();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+  EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
+
+  for (const Sample& sample : AllSamples()) {
+    w.AcceptDroppedFiles({dir.Write(sample.FileName, sample.Bytes)});
+    QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage()) << sample.FileName;
+    ExpectConverterPixels(QGuiApplication::clipboard()->image(), w.ShownScreen());
+  }
+  const std::string wide = dir.Write("WIDE.SCR", std::vector<std::uint8_t>(12289, 0x0F));
+  w.AcceptDroppedFiles({wide});
+  w.CopyPicture();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(512, 192));
+}
+
+// ---- drag out ----
+
+TEST_F(CommandsTest, DragCarriesTheFilesUrlAndThePicture) {
+  MainWindow& w = Build();
+  EXPECT_EQ(w.PictureDrag(), nullptr);
+  const std::string file = dir.Write("Картинка.SCR", ScrBytes(0x0A));
+  w.AcceptDroppedFiles({file});
+  const std::unique_ptr<QMimeData> data = w.PictureDrag();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->hasFormat("text/uri-list"));
+  EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(file))});
+  ASSERT_TRUE(data->hasImage());
+  ExpectConverterPixels(qvariant_cast<QImage>(data->imageData()), w.ShownScreen());
+}
+
+// ---- Home and End ----
+
+// The list: a subdirectory named like a picture (listed first), three pictures, and a link
+// to nothing named like one (listed last).
+TEST_F(CommandsTest, HomeAndEndPassOverEntriesWithoutAPicture) {
+  std::filesystem::create_directory(dir.Path() / "AAA.SCR");
+  for (const char* name : {"B.SCR", "C.SCR", "D.SCR"}) WriteScr(name);
+  std::filesystem::create_symlink(dir.Path() / "gone", dir.Path() / "E.SCR");
+  MainWindow& w = Build(1, Dir() + "C.SCR");
+  ShowActive(w);
+  ASSERT_EQ(Title(), "Кадрис : 3/5  C.SCR");
+  const struct {
+    Qt::Key key;
+    const char* title;
+  } cases[] = {{Qt::Key_Home, "Кадрис : 2/5  B.SCR"},
+               {Qt::Key_End, "Кадрис : 4/5  D.SCR"},
+               {Qt::Key_End, "Кадрис : 4/5  D.SCR"},
+               {Qt::Key_Home, "Кадрис : 2/5  B.SCR"}};
+  for (const auto& c : cases) {
+    QTest::keyClick(&w, c.key);
+    EXPECT_EQ(Title(), c.title);
+    EXPECT_EQ(w.State().CurrentFileName, Dir() + Title().section(' ', 4).toStdString());
+  }
+}
+
+TEST_F(CommandsTest, HomeAndEndChangeNothingWithoutAPictureToGoTo) {
+  MainWindow& w = Build();
+  EXPECT_FALSE(w.CommandAction(Command::First).isEnabled());
+  EXPECT_FALSE(w.CommandAction(Command::Last).isEnabled());
+  std::filesystem::create_directory(dir.Path() / "AAA.SCR");
+  std::filesystem::create_symlink(dir.Path() / "gone", dir.Path() / "B.SCR");
+  std::filesystem::create_directory(dir.Path() / "other");
+  const std::string shown = dir.Write("other/C.SCR", ScrBytes(0x0A));
+  w.AcceptDroppedFiles({shown});
+  w.AcceptDroppedFiles({Dir() + "B.SCR"});  // a link to nothing: the folder is listed
+  const WindowFileState before = w.State();
+  ASSERT_TRUE(before.FileList.has_value());
+  ASSERT_EQ(before.FileList->size(), 2u);
+  for (void (MainWindow::*command)() : {&MainWindow::ShowFirst, &MainWindow::ShowLast}) {
+    (w.*command)();
+    EXPECT_EQ(w.State().CurrentIndex, before.CurrentIndex);
+    EXPECT_EQ(w.State().CurrentFileName, before.CurrentFileName);
+  }
+}
+
+// ---- pause ----
+
+TEST(SlidePause, PausesOnlyARunningShowAndForgetsAfterTheSettings) {
+  SlidePause pause;
+  EXPECT_FALSE(pause.Toggle(false));  // no show: nothing to pause
+  EXPECT_FALSE(pause.Paused());
+  EXPECT_FALSE(pause.Toggle(true));
+  EXPECT_TRUE(pause.Paused());
+  pause.AfterSettings(true, false);  // cancelled
+  EXPECT_TRUE(pause.Paused());
+  EXPECT_TRUE(pause.Toggle(false));
+  EXPECT_FALSE(pause.Paused());
+  for (const bool showOn : {true, false}) {
+    pause.Toggle(true);
+    pause.AfterSettings(showOn, showOn);  // applied: on and started, or off
+    EXPECT_FALSE(pause.Paused()) << showOn;
+  }
+}
+
+// P stops the running show and starts it again; a step by key keeps it paused; "Применить"
+// in the settings dialog runs it as configured. Nothing reaches the configuration file.
+TEST_F(CommandsTest, PauseHoldsTheShowUntilPressedAgainOrTheSettingsApply) {
+  for (const char* name : {"A.SCR", "B.SCR", "C.SCR"}) WriteScr(name);
+  WriteConfiguration(
+      {{"Файлы из недавней директории", "1"}, {"Недавняя директория", Dir()}, {"Показ слайдов", "1"}});
+  MainWindow& w = Build();
+  ShowActive(w);
+  const std::string stored = ConfigurationText();
+  ASSERT_TRUE(w.SlideTimer().isActive());
+  QTest::keyClick(&w, Qt::Key_P);
+  EXPECT_FALSE(w.SlideTimer().isActive());
+  EXPECT_TRUE(w.SlidesPaused());
+  EXPECT_TRUE(w.CommandAction(Command::Pause).isChecked());
+  QTest::keyClick(&w, Qt::Key_Right);
+  EXPECT_EQ(Title(), "Кадрис : 1/3  A.SCR");
+  EXPECT_FALSE(w.SlideTimer().isActive());
+  QTest::keyClick(&w, Qt::Key_P);
+  EXPECT_TRUE(w.SlideTimer().isActive());
+  EXPECT_FALSE(w.CommandAction(Command::Pause).isChecked());
+  EXPECT_EQ(w.SlideTimer().interval(), 1000);
+  EXPECT_EQ(ConfigurationText(), stored);
+
+  QTest::keyClick(&w, Qt::Key_P);
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == "Применить") button->click();
+    dialog->close();
+  });
+  w.OpenSettings();
+  EXPECT_TRUE(w.SlideTimer().isActive());
+  EXPECT_FALSE(w.SlidesPaused());
+  EXPECT_FALSE(w.CommandAction(Command::Pause).isChecked());
+}
+
+TEST_F(CommandsTest, PauseDoesNothingWithoutASlideShow) {
+  MainWindow& w = Build();
+  ShowActive(w);
+  QTest::keyClick(&w, Qt::Key_P);
+  EXPECT_FALSE(w.SlideTimer().isActive());
+  EXPECT_FALSE(w.SlidesPaused());
+}
+
+// ---- the open dialog's start ----
+
+TEST(DialogStart, RecentFileThenLastFolderThenTheShownPicturesFolder) {
+  EXPECT_EQ(ChooseDialogStart("/a/R.SCR", "/b", "/c/").File, "/a/R.SCR");
+  EXPECT_EQ(ChooseDialogStart("", "/b", "/c/").Directory, "/b");
+  EXPECT_EQ(ChooseDialogStart("", "", "/c/").Directory, "/c/");
+  const DialogStart none = ChooseDialogStart("", "", "");
+  EXPECT_EQ(none.File + none.Directory, "");
+}
+
+}  // namespace
+}  // namespace kadris::testing
