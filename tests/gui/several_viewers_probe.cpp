@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
   const Viewer& viewer = kViewers[static_cast<std::size_t>(number)];
   kadris::MainWindowOptions options;
   options.configurationFile = argv[1];
-  options.chooseFile = [](const std::string&) { return std::nullopt; };
+  options.chooseFile = [](const std::string&, const std::string&) { return std::nullopt; };
   const std::unique_ptr<kadris::MainWindow> window = kadris::BuildMainWindow(options);
   kadris::CloseOnTerminationSignals(window.get());
   window->move(window->pos() + QPoint(viewer.dx, viewer.dy));

@@ -16,7 +16,7 @@ class SeveralViewersTest : public ViewerTest {
   std::unique_ptr<MainWindow> Start() {
     MainWindowOptions options;
     options.configurationFile = dir.Path() / "Кадрис.кфг";
-    options.chooseFile = [](const std::string&) { return std::nullopt; };
+    options.chooseFile = [](const std::string&, const std::string&) { return std::nullopt; };
     return BuildMainWindow(options);
   }
 
