@@ -41,8 +41,8 @@ title() { xdotool getwindowname "$window" 2> /dev/null; }
 start_viewer() {
   "$work/bin/kadris" 2> "$work/stderr" &
   viewer_pid=$!
-  wait_for find_window || fail "no window appeared"
-  wait_for title_starts "Кадрис : " || fail "recent file not opened: '$(title)'"
+  wait_for 10 find_window || fail "no window appeared"
+  wait_for 10 title_starts "Кадрис : " || fail "recent file not opened: '$(title)'"
   focus
 }
 title_starts() { [[ $(title) == "$1"* ]]; }
@@ -58,11 +58,11 @@ configure
 start_viewer
 before=$(outer)
 xdotool key F11
-wait_for outer_is "0 0 1600 1200" || fail "F11: frame at $(outer), not covering the 1600x1200 screen"
+wait_for 10 outer_is "0 0 1600 1200" || fail "F11: frame at $(outer), not covering the 1600x1200 screen"
 # 1600x1200 holds the picture six times: 1536x1152.
-wait_for red_extent_is "1536 1152" || fail "F11: picture $(red_extent), not 1536x1152"
+wait_for 10 red_extent_is "1536 1152" || fail "F11: picture $(red_extent), not 1536x1152"
 xdotool key Escape
-wait_for outer_is "$before" || fail "Esc: frame at $(outer), not back at $before"
+wait_for 10 outer_is "$before" || fail "Esc: frame at $(outer), not back at $before"
 sleep 0.5
 outer_is "$before" || fail "after Esc the frame moved on to $(outer)"
 echo "ok: F11 fills the screen with the picture six times over; Esc puts the frame back"
@@ -72,7 +72,7 @@ clipboard_png() { xclip -selection clipboard -t image/png -o > "$work/copy.png" 
 copied_size() { identify -format '%m %wx%h' "$work/copy.png" 2> /dev/null; }
 printf 'text' | xclip -selection clipboard
 xdotool key ctrl+c
-wait_for clipboard_png || fail "Ctrl+C: no image/png on the clipboard"
+wait_for 10 clipboard_png || fail "Ctrl+C: no image/png on the clipboard"
 [[ $(copied_size) == "PNG 256x192" ]] || fail "Ctrl+C: the clipboard holds $(copied_size)"
 echo "ok: Ctrl+C offers the picture as a 256x192 PNG"
 
@@ -84,7 +84,7 @@ for scale in 3 4 1; do
     4) expected="1024 768" ;;
     1) expected="256 192" ;;
   esac
-  wait_for red_extent_is "$expected" || fail "key $scale: picture $(red_extent), not $expected"
+  wait_for 10 red_extent_is "$expected" || fail "key $scale: picture $(red_extent), not $expected"
 done
 echo "ok: keys 3 and 4 show the picture at 768x576 and 1024x768"
 
@@ -126,7 +126,7 @@ title_is_not() { [[ $(title) != "$1" ]]; }
 title_changes() {
   local from
   from=$(title)
-  wait_tries=30 wait_for title_is_not "$from"
+  wait_for 3 title_is_not "$from"
 }
 dialog_up() { xdotool search --onlyvisible --name '^Открыть$' > /dev/null 2>&1; }
 
@@ -135,9 +135,9 @@ press_letters() {
   local layout=$1 c=$2 o=$3 p=$4
   focus
   xdotool windowmove "$window" 10 10
-  wait_for not centred || fail "$layout: the window did not move"
+  wait_for 10 not centred || fail "$layout: the window did not move"
   xdotool key "$c"
-  wait_for centred || fail "$layout: $c did not centre the window"
+  wait_for 10 centred || fail "$layout: $c did not centre the window"
 
   xdotool key "$p"
   sleep 0.5
@@ -153,12 +153,12 @@ press_letters() {
 
   printf 'text' | xclip -selection clipboard
   xdotool key "ctrl+$c"
-  wait_for clipboard_png || fail "$layout: ctrl+$c did not copy the picture"
+  wait_for 10 clipboard_png || fail "$layout: ctrl+$c did not copy the picture"
 
   xdotool key "$o"
-  wait_for dialog_up || fail "$layout: $o did not open the dialog"
+  wait_for 10 dialog_up || fail "$layout: $o did not open the dialog"
   xdotool key Escape
-  wait_for bash -c "! xdotool search --onlyvisible --name '^Открыть$' > /dev/null 2>&1" ||
+  wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Открыть$' > /dev/null 2>&1" ||
     fail "$layout: the dialog did not close"
 }
 not() { ! "$@"; }
