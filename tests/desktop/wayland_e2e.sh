@@ -35,11 +35,7 @@ wait_for 10 x_display || { cat "$work/weston.log" >&2; fail "weston did not star
 export DISPLAY
 echo "weston on $WAYLAND_DISPLAY, Xwayland on $DISPLAY"
 
-# The program is copied so that its configuration file lands beside it in $work.
-mkdir -p "$work/bin" "$work/pictures"
-cp "$program" "$work/bin/kadris"
-write_scr "$work/pictures/A.SCR" FF 02
-write_scr "$work/pictures/B.SCR" 00 08
+prepare_viewer "$program"
 start_viewer() {  # start_viewer [ENVIRONMENT...]: on the first picture
   env -u QT_QPA_PLATFORM "$@" "$work/bin/kadris" "$work/pictures/A.SCR" 2>"$work/stderr" &
   viewer_pid=$!

@@ -39,6 +39,18 @@ write_scr() {
   head -c 768 /dev/zero | tr '\0' "\\$(printf '%03o' "0x$3")" >> "$1"
 }
 
+# prepare_viewer PROGRAM: a copy of PROGRAM as $work/bin/kadris, so that its configuration
+# file $config lands beside it in $work, and two pictures in $pictures: A.SCR all ink, red
+# (202, 0, 0), and B.SCR all paper, blue (0, 0, 202).
+prepare_viewer() {
+  mkdir -p "$work/bin" "$work/pictures"
+  cp "$1" "$work/bin/kadris"
+  config="$work/bin/Кадрис.кфг"
+  pictures="$work/pictures"
+  write_scr "$pictures/A.SCR" FF 02
+  write_scr "$pictures/B.SCR" 00 08
+}
+
 # write_config FILE KEY=VALUE...: the configuration file's section with these keys, in
 # Windows-1251.
 write_config() {

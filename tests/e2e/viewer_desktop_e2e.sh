@@ -30,12 +30,7 @@ cleanup() {
 trap cleanup EXIT
 source "$(dirname "$0")/helpers.sh"
 
-mkdir -p "$work/bin" "$work/pictures"
-cp "$program" "$work/bin/kadris"
-config="$work/bin/Кадрис.кфг"
-pictures="$work/pictures"
-write_scr "$pictures/A.SCR" FF 02 # all ink: red (202, 0, 0)
-write_scr "$pictures/B.SCR" 00 08 # all paper: blue (0, 0, 202)
+prepare_viewer "$program"
 
 stored_geometry() {
   iconv -f CP1251 -t UTF-8 "$config" | tr -d '\r' | grep -E '^(x|y|Высота|Ширина)=' | sort | tr '\n' ' '

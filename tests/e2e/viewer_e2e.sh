@@ -20,13 +20,7 @@ cleanup() {
 trap cleanup EXIT
 source "$(dirname "$0")/helpers.sh"
 
-# The program is copied so that its configuration file lands beside it in $work.
-mkdir -p "$work/bin" "$work/pictures"
-cp "$program" "$work/bin/kadris"
-config="$work/bin/Кадрис.кфг"
-pictures="$work/pictures"
-write_scr "$pictures/A.SCR" FF 02  # all ink: red (202, 0, 0)
-write_scr "$pictures/B.SCR" 00 08  # all paper: blue (0, 0, 202)
+prepare_viewer "$program"
 write_config "$config" "Запуск недавнего файла=1" "Недавний файл=$pictures/A.SCR"
 
 "$work/bin/kadris" 2>"$work/stderr" &
