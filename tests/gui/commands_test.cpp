@@ -133,7 +133,7 @@ TEST_F(CommandsTest, FullScreenStoresNoGeometryOfItsOwn) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return w.Client().size() == screen; }));
   w.close();
   const std::string text = ConfigurationText();
-  for (const std::string& line : {"x=40", "y=30", "Ширина=400", "Высота=471"})
+  for (const std::string line : {"x=40", "y=30", "Ширина=400", "Высота=471"})
     EXPECT_NE(text.find(line + "\r\n"), std::string::npos) << line << " in " << text;
 }
 
