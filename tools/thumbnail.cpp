@@ -7,9 +7,6 @@
 namespace kadris {
 namespace {
 
-// The height of a 4:3 thumbnail `width` pixels wide, rounded to the nearest pixel.
-constexpr int ThumbnailHeight(int width) { return width * 3 / 4 + (width * 3 % 4 >= 2 ? 1 : 0); }
-
 struct Tap {
   int Source;
   std::uint32_t Weight;

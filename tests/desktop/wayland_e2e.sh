@@ -30,7 +30,7 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 weston --backend=headless-backend.so --use-pixman --xwayland --socket="$WAYLAND_DISPLAY" --debug \
   --log="$work/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
-x_display() { DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log"); [[ -n $DISPLAY ]]; }
+x_display() { DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null); [[ -n $DISPLAY ]]; }
 wait_for 10 x_display || { cat "$work/weston.log" >&2; fail "weston did not start Xwayland"; }
 export DISPLAY
 echo "weston on $WAYLAND_DISPLAY, Xwayland on $DISPLAY"

@@ -175,7 +175,9 @@ TEST_F(WindowTest, ShortcutKeysRunTheirCommandsOnEitherLayout) {
       w.activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
-    QTest::sendKeyEvent(QTest::Click, &w, static_cast<Qt::Key>(c.key), QString(QChar(c.key)), c.modifiers);
+    // Keys beyond the letters (F11, Esc) type no text.
+    const QString text = c.key <= 0xffff ? QString(QChar(c.key)) : QString();
+    QTest::sendKeyEvent(QTest::Click, &w, static_cast<Qt::Key>(c.key), text, c.modifiers);
     EXPECT_EQ(triggered.count(), 1) << std::hex << c.key;
   }
   // A Cyrillic letter no command's key lies under runs nothing.
