@@ -213,6 +213,13 @@ std::optional<FoundProfile> ProfileToChange(const fs::path& file) {
   return std::nullopt;
 }
 
+// The twelve keys that are not geometry, from `settings`.
+void PutEveryKey(IniProfile& profile, const Settings& settings) {
+  Settings written = settings;
+  KeyAccess access(profile, true);
+  for (std::size_t i = 0; i < kKeyFields.size(); ++i) access.Exchange(written, i);
+}
+
 // Whether a save replaces the file when it finds every value already there.
 enum class Unchanged { Written, Skipped };
 
@@ -376,11 +383,8 @@ bool LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement
 }
 
 bool SaveConfiguration(const Settings& settings, const fs::path& file) {
-  return ChangeFile(file, Unchanged::Written, [&](IniProfile& profile, bool) {
-    Settings written = settings;
-    KeyAccess access(profile, true);
-    for (std::size_t i = 0; i < kKeyFields.size(); ++i) access.Exchange(written, i);
-  });
+  return ChangeFile(file, Unchanged::Written,
+                    [&](IniProfile& profile, bool) { PutEveryKey(profile, settings); });
 }
 
 bool SaveConfiguration(const Settings& settings, const Settings& before, const fs::path& file) {
@@ -394,16 +398,19 @@ bool SaveConfiguration(const Settings& settings, const Settings& before, const f
     changed[kRecentFileOptionKey] = true;
   if (std::find(changed.begin(), changed.end(), true) == changed.end()) return true;
   return ChangeFile(file, Unchanged::Written, [&](IniProfile& profile, bool missing) {
+    // A file gone since the start is made anew, whole.
+    if (missing) return PutEveryKey(profile, settings);
     Settings written = settings;
     KeyAccess access(profile, true);
-    // A file gone since the start is made anew, whole.
     for (std::size_t i = 0; i < kKeyFields.size(); ++i)
-      if (changed[i] || missing) access.Exchange(written, i);
+      if (changed[i]) access.Exchange(written, i);
   });
 }
 
 bool SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowPlacement& window) {
-  const bool saved = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool) {
+  const bool saved = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool missing) {
+    // A file gone since the start is made anew with the options the geometry needs to count.
+    if (missing) PutEveryKey(profile, settings);
     PutGeometry(profile, ChangedGeometry(profile, window));
   });
   if (saved) Remember(settings, window);
@@ -420,7 +427,9 @@ bool SaveRecentOnClose(Settings& settings, const fs::path& file, const std::stri
   const bool geometry = settings.SaveGeometryOnClose == 1 && settings.UseFrozenGeometry == 0;
   if (!recentFile && !recentDirectory && !geometry) return true;
 
-  const bool saved = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool) {
+  const bool saved = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool missing) {
+    // A file gone since the start is made anew with the options these keys need to count.
+    if (missing) PutEveryKey(profile, settings);
     if (recentFile) PutRecent(profile, kRecentFileKey, settings.RecentFile);
     if (recentDirectory) PutRecent(profile, kRecentDirectoryKey, settings.RecentDirectory);
     if (geometry) PutGeometry(profile, ChangedGeometry(profile, window));

@@ -93,7 +93,8 @@ bool SaveConfiguration(const Settings& settings, const std::filesystem::path& fi
 // "Применить": writes those of the twelve keys whose value in `settings` differs from
 // `before`, what this viewer held until the user changed it, so that what another viewer
 // applied meanwhile stays. Switching the recent directory on writes the recent file's
-// option (off) with it. A missing file is made anew holding all twelve.
+// option (off) with it. When anything changed, a missing file is made anew holding all
+// twelve.
 bool SaveConfiguration(const Settings& settings, const Settings& before, const std::filesystem::path& file);
 
 // Writes those of "x", "y", "Высота" (outer height less 29) and "Ширина" whose window value

@@ -1,7 +1,6 @@
 #pragma once
 // Which dropped files are accepted, and the random choice of an entry.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -12,8 +11,6 @@
 #include "formats.h"
 
 namespace kadris {
-
-struct Settings;
 
 // Whether the whole extension of `fileName`, upper-cased, is one of DropExtensions.
 bool AcceptsDrop(std::string_view fileName);

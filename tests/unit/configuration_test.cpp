@@ -247,6 +247,27 @@ TEST_F(ConfigurationTest, RecentKeyMissingFromTheFileIsWrittenOnClose) {
   EXPECT_EQ(Stored("Недавний файл"), "/a.scr");
 }
 
+// A file deleted while the viewer ran comes back at close with the options that make its
+// recent file and geometry count at the next start, not with those keys alone.
+TEST_F(ConfigurationTest, AFileGoneSinceTheStartComesBackWithItsOptions) {
+  settings_.OpenRecentFile = 1;
+  settings_.SaveGeometryOnClose = 1;
+  settings_.SlideInterval = 3;
+  window_.left = 10;
+  window_.top = 20;
+  window_.width = 400;
+  window_.height = 329;
+  ASSERT_FALSE(fs::exists(file_));
+  ASSERT_TRUE(SaveRecentOnClose(settings_, file_, "/a.scr", "/", window_));
+  Settings read;
+  ReadConfiguration(read, file_);
+  EXPECT_EQ(read.OpenRecentFile, 1);
+  EXPECT_EQ(read.SaveGeometryOnClose, 1);
+  EXPECT_EQ(read.SlideInterval, 3);
+  EXPECT_EQ(read.RecentFile, "/a.scr");
+  EXPECT_EQ(read.WindowHeight, 300);
+}
+
 // Another viewer closed last and left its geometry: what differs from the file is written,
 // whatever this viewer read at its start, and a window the file already holds writes nothing.
 TEST_F(ConfigurationTest, SaveWindowGeometryWritesWhatDiffersFromTheFileAndRemembersIt) {
