@@ -470,6 +470,18 @@ void MainWindow::LeaveFullScreen() {
   LayOutNow();
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The window manager may end full screen itself (its own key or window menu): the viewer
+  // follows, showing its bars again where the window manager put the window.
+  if (event->type() == QEvent::WindowStateChange && heldFrame_ && !(windowState() & Qt::WindowFullScreen)) {
+    heldFrame_.reset();
+    CommandAction(Command::LeaveFullScreen).setEnabled(false);
+    SetBarsShown(true);
+    LayOutNow();
+  }
+}
+
 void MainWindow::SetBarsShown(bool shown) {
   menuBar()->setVisible(shown);
   statusBar()->setVisible(shown);

@@ -125,6 +125,7 @@ class MainWindow : public QMainWindow {
   friend std::unique_ptr<MainWindow> BuildMainWindow(const MainWindowOptions& options);
 
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;

@@ -105,6 +105,23 @@ TEST_F(CommandsTest, FullScreenShowsAWholeMultipleAndComesBackExactly) {
   }
 }
 
+// The window manager ends full screen by itself: the viewer shows its bars and lays the
+// picture out for a window again, and Esc has nothing left to do.
+TEST_F(CommandsTest, FullScreenEndedByTheWindowManagerShowsTheBarsAgain) {
+  WriteScr("A.SCR");
+  MainWindow& w = Build(1, Dir() + "A.SCR");
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(&w, Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.IsFullScreen() && !w.Toolbar().isVisible(); }));
+  w.setWindowState(Qt::WindowNoState);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsFullScreen(); }));
+  EXPECT_TRUE(w.Toolbar().isVisible());
+  EXPECT_TRUE(w.menuBar()->isVisible());
+  EXPECT_TRUE(w.statusBar()->isVisible());
+  EXPECT_FALSE(w.CommandAction(Command::LeaveFullScreen).isEnabled());
+}
+
 // While the screen is full, a reload places the frame the window comes back to, and a close
 // stores that frame, never the full screen.
 TEST_F(CommandsTest, FullScreenStoresNoGeometryOfItsOwn) {
