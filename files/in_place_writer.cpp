@@ -15,8 +15,7 @@ namespace {
 std::string Reason(int code) { return std::strerror(code); }
 
 WriteFailure RefusalOf(const struct stat& status) {
-  if (S_ISDIR(status.st_mode)) return FileError{FileProblem::Directory}.Message();
-  if (!S_ISREG(status.st_mode)) return FileError{FileProblem::NotRegular}.Message();
+  if (const std::optional<FileError> problem = TypeProblem(status.st_mode)) return problem->Message();
   return std::nullopt;
 }
 

@@ -25,6 +25,12 @@ std::string FileError::Message() const {
   return std::strerror(code);
 }
 
+std::optional<FileError> TypeProblem(mode_t mode) {
+  if (S_ISDIR(mode)) return FileError{FileProblem::Directory};
+  if (!S_ISREG(mode)) return FileError{FileProblem::NotRegular};
+  return std::nullopt;
+}
+
 RegularFile::RegularFile(const std::filesystem::path& path) {
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0) {
@@ -35,10 +41,8 @@ RegularFile::RegularFile(const std::filesystem::path& path) {
   struct stat status {};
   if (::fstat(fd_, &status) != 0) {
     error_ = FileError{FileProblem::System, errno};
-  } else if (S_ISDIR(status.st_mode)) {
-    error_ = FileError{FileProblem::Directory};
-  } else if (!S_ISREG(status.st_mode)) {
-    error_ = FileError{FileProblem::NotRegular};
+  } else if (std::optional<FileError> problem = TypeProblem(status.st_mode)) {
+    error_ = problem;
   } else {
     size_ = static_cast<std::uint64_t>(status.st_size);
   }

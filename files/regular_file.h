@@ -3,6 +3,8 @@
 // a device, a socket or a directory is refused, since none holds a file's bytes and reading
 // one could block the caller for good.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +28,10 @@ struct FileError {
   // A short reason for a message: the system's text, or what the file is.
   std::string Message() const;
 };
+
+// Why a file of type `mode` (st_mode) holds no file's bytes: a directory, or a FIFO, device
+// or socket; nothing for a regular file.
+std::optional<FileError> TypeProblem(mode_t mode);
 
 // An open regular file, closed when this goes out of scope.
 class RegularFile {

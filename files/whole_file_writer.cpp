@@ -74,8 +74,7 @@ WriteFailure FollowLinks(int start, std::string name, Target& target) {
 // Permission bits all cleared are the user's "read-only", kept even by a user whom the
 // system would let write (root): replacing such a file would undo the user's choice.
 WriteFailure RefusalOf(const Target& target, const struct stat& existing) {
-  if (S_ISDIR(existing.st_mode)) return FileError{FileProblem::Directory}.Message();
-  if (!S_ISREG(existing.st_mode)) return FileError{FileProblem::NotRegular}.Message();
+  if (const std::optional<FileError> problem = TypeProblem(existing.st_mode)) return problem->Message();
   if ((existing.st_mode & 0222) == 0) return "read-only";
   if (::faccessat(target.folder, target.name.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
   return std::nullopt;

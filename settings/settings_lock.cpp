@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <thread>
@@ -27,10 +26,10 @@ fs::path FolderOf(const fs::path& file) {
 
 SettingsLock::SettingsLock(const fs::path& file, std::chrono::milliseconds patience)
     : folder_(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  if (folder_ < 0) return;
+  if (!folder_.Valid()) return;
   const auto deadline = std::chrono::steady_clock::now() + patience;
   while (true) {
-    if (::flock(folder_, LOCK_EX | LOCK_NB) == 0) {
+    if (::flock(folder_.Get(), LOCK_EX | LOCK_NB) == 0) {
       held_ = true;
       return;
     }
@@ -38,11 +37,6 @@ SettingsLock::SettingsLock(const fs::path& file, std::chrono::milliseconds patie
     if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return;
     std::this_thread::sleep_for(kRetryStep);
   }
-}
-
-SettingsLock::~SettingsLock() {
-  // Closing the folder lets the lock go.
-  if (folder_ >= 0) ::close(folder_);
 }
 
 }  // namespace kadris

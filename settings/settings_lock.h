@@ -11,6 +11,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "descriptor.h"
+
 namespace kadris {
 
 // A save holds the lock for a read and a write of a few kilobytes. A holder that keeps it
@@ -24,7 +26,6 @@ class SettingsLock {
   // Takes the lock for `file`, waiting at most `patience`.
   explicit SettingsLock(const std::filesystem::path& file,
                         std::chrono::milliseconds patience = SettingsLockPatience);
-  ~SettingsLock();
   SettingsLock(const SettingsLock&) = delete;
   SettingsLock& operator=(const SettingsLock&) = delete;
 
@@ -33,7 +34,7 @@ class SettingsLock {
   bool Held() const { return held_; }
 
  private:
-  int folder_ = -1;
+  Descriptor folder_;  // closing it lets the lock go
   bool held_ = false;
 };
 
