@@ -22,8 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kLongestString = 4095;  // characters of a string value that are read
-constexpr int kShortestHeight = 20;           // a stored height below it is no geometry
-constexpr int kCentreLift = 15;               // a centred window sits this much above centre
 
 // How each of the twelve keys that are not geometry maps onto its field.
 struct FlagField {
@@ -248,15 +246,14 @@ std::int32_t Saturated(std::int64_t value) {
 }
 
 // The window's geometry as it is stored: the outer height less the allowance.
-GeometryChange StoredForm(const WindowPlacement& window) {
-  return {window.Left(), window.Top(), Saturated(std::int64_t{window.Height()} - HeightAllowance),
-          window.Width()};
+GeometryChange StoredForm(const WindowFrame& window) {
+  return {window.Left, window.Top, Saturated(std::int64_t{window.Height} - HeightAllowance), window.Width};
 }
 
 // The keys whose stored value differs from the window's, compared with the file as it is
 // now, not with what this viewer once read: the last save wins, whether or not its window
 // moved. A key that is missing or no number differs from every value.
-GeometryChange ChangedGeometry(const IniProfile& profile, const WindowPlacement& window) {
+GeometryChange ChangedGeometry(const IniProfile& profile, const WindowFrame& window) {
   const StoredNames& names = Names(profile.Encoding());
   const auto differs = [&](const std::string& key, const std::optional<std::int32_t>& value) {
     const auto stored = profile.Value(names.section, key);
@@ -282,7 +279,7 @@ void PutGeometry(IniProfile& profile, const GeometryChange& change) {
 }
 
 // Once saved, memory holds what the file holds.
-void Remember(Settings& settings, const WindowPlacement& window) {
+void Remember(Settings& settings, const WindowFrame& window) {
   const GeometryChange stored = StoredForm(window);
   settings.WindowX = *stored.x;
   settings.WindowY = *stored.y;
@@ -302,19 +299,6 @@ void PutRecent(IniProfile& profile, std::size_t index, const std::string& value)
   profile.Set(names.section, key, *stored);
 }
 
-// Whether the file's geometry is the window's: saved on close, or frozen.
-bool StoresGeometry(const Settings& settings) {
-  return settings.UseFrozenGeometry == 1 || settings.SaveGeometryOnClose == 1;
-}
-
-void Centre(WindowPlacement& window) {
-  // In 64 bits, so that no window size can overflow; division truncates toward zero.
-  const std::int64_t top = (std::int64_t{window.ScreenHeight()} - window.Height()) / 2 - kCentreLift;
-  const std::int64_t left = (std::int64_t{window.ScreenWidth()} - window.Width()) / 2;
-  window.SetTop(static_cast<int>(top));
-  window.SetLeft(static_cast<int>(left));
-}
-
 }  // namespace
 
 std::int32_t ParseLeadingInteger(std::string_view text) {
@@ -329,6 +313,10 @@ std::int32_t ParseLeadingInteger(std::string_view text) {
   if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
   if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(value);
+}
+
+bool StoresGeometry(const Settings& settings) {
+  return settings.UseFrozenGeometry == 1 || settings.SaveGeometryOnClose == 1;
 }
 
 void ReadConfiguration(Settings& settings, const fs::path& file) {
@@ -351,7 +339,7 @@ void ReadConfiguration(Settings& settings, const fs::path& file) {
   if (StoresGeometry(settings)) {
     const StoredNames& names = Names(profile.Encoding());
     settings.WindowHeight = access.Int(names.height, settings.WindowHeight);
-    if (settings.WindowHeight >= kShortestHeight) {
+    if (settings.WindowHeight >= ShortestStoredHeight) {
       settings.WindowX = access.Int(names.x, settings.WindowX);
       settings.WindowY = access.Int(names.y, settings.WindowY);
       settings.WindowWidth = access.Int(names.width, settings.WindowWidth);
@@ -362,24 +350,6 @@ void ReadConfiguration(Settings& settings, const fs::path& file) {
     const SettingsLock lock(file);
     if (ReadFileText(file).state == FileState::Missing) WriteFileWhole(file, profile.Text());
   }
-}
-
-bool PlaceWindow(const Settings& settings, WindowPlacement& window) {
-  if (!StoresGeometry(settings)) {
-    Centre(window);
-    return false;
-  }
-  if (settings.WindowHeight < kShortestHeight) return false;
-  window.SetLeft(settings.WindowX);
-  window.SetTop(settings.WindowY);
-  window.SetHeight(Saturated(std::int64_t{settings.WindowHeight} + HeightAllowance));
-  window.SetWidth(settings.WindowWidth);
-  return true;
-}
-
-bool LoadConfiguration(Settings& settings, const fs::path& file, WindowPlacement& window) {
-  ReadConfiguration(settings, file);
-  return PlaceWindow(settings, window);
 }
 
 bool SaveConfiguration(const Settings& settings, const fs::path& file) {
@@ -407,7 +377,7 @@ bool SaveConfiguration(const Settings& settings, const Settings& before, const f
   });
 }
 
-bool SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowPlacement& window) {
+bool SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowFrame& window) {
   const bool saved = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool missing) {
     // A file gone since the start is made anew with the options the geometry needs to count.
     if (missing) PutEveryKey(profile, settings);
@@ -418,7 +388,7 @@ bool SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowPl
 }
 
 bool SaveRecentOnClose(Settings& settings, const fs::path& file, const std::string& currentFileName,
-                       const std::string& currentDirectory, const WindowPlacement& window) {
+                       const std::string& currentDirectory, const WindowFrame& window) {
   settings.RecentFile = currentFileName;
   settings.RecentDirectory = currentDirectory;
   const bool recentFile = settings.OpenRecentFile == 1;
@@ -440,16 +410,6 @@ bool SaveRecentOnClose(Settings& settings, const fs::path& file, const std::stri
 
 void ReportSettingsNotWritten(const fs::path& file) {
   std::fprintf(stderr, "kadris: %s: cannot write the settings\n", file.c_str());
-}
-
-void ClampSlideInterval(Settings& settings) {
-  if (settings.SlideInterval > 4) settings.SlideInterval = 4;
-  if (settings.SlideInterval < 1) settings.SlideInterval = 1;
-}
-
-void ClampRefreshInterval(Settings& settings) {
-  if (settings.RefreshInterval > 50) settings.RefreshInterval = 50;
-  if (settings.RefreshInterval < 1) settings.RefreshInterval = 1;
 }
 
 }  // namespace kadris

@@ -34,21 +34,22 @@ struct Settings {
 // "Высота" is stored as the outer height less this allowance.
 inline constexpr int HeightAllowance = 29;
 
-// The main window as the configuration sees it: its outer frame and the primary screen.
-class WindowPlacement {
- public:
-  virtual ~WindowPlacement() = default;
-  virtual int Left() const = 0;
-  virtual int Top() const = 0;
-  virtual int Width() const = 0;
-  virtual int Height() const = 0;
-  virtual void SetLeft(int left) = 0;  // keeps the width
-  virtual void SetTop(int top) = 0;    // keeps the height
-  virtual void SetWidth(int width) = 0;
-  virtual void SetHeight(int height) = 0;
-  virtual int ScreenWidth() const = 0;  // the primary screen
-  virtual int ScreenHeight() const = 0;
+// The main window's outer frame, as the geometry keys store it (placing the window is the
+// viewer's: see window_placement.h).
+struct WindowFrame {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  friend bool operator==(const WindowFrame&, const WindowFrame&) = default;
 };
+
+// A stored "Высота" below this is no geometry: the other three keys are neither read nor
+// applied.
+inline constexpr int ShortestStoredHeight = 20;
+
+// Whether the file's geometry is the window's: saved on close, or frozen.
+bool StoresGeometry(const Settings& settings);
 
 // Where "Кадрис.кфг" lives: beside the program when its directory is writable (a portable
 // copy, a build tree), otherwise in $XDG_CONFIG_HOME/kadris/ (by default ~/.config/kadris/),
@@ -70,16 +71,6 @@ std::filesystem::path ConfigurationFilePath(const std::filesystem::path& program
 // never written, also said in one line.
 void ReadConfiguration(Settings& settings, const std::filesystem::path& file);
 
-// Places the window as `settings` ask: when saving or freezing the geometry is on and the
-// stored "Высота" is 20 or more, at the stored place and size, the outer height being
-// "Высота" plus HeightAllowance, so the window is as large as it was when it was stored;
-// with both off, centred on the primary screen, 15 pixels above centre; otherwise where it
-// is. Returns whether the stored geometry was applied.
-bool PlaceWindow(const Settings& settings, WindowPlacement& window);
-
-// Both steps: reads the file, then places the window.
-bool LoadConfiguration(Settings& settings, const std::filesystem::path& file, WindowPlacement& window);
-
 // The writers below are what several viewers sharing one file need: each reads the file as
 // it is now, under a lock that makes saves take turns (see SettingsLock), changes only the
 // keys that are this viewer's to change, and replaces the file whole once, keeping every
@@ -99,7 +90,7 @@ bool SaveConfiguration(const Settings& settings, const Settings& before, const s
 
 // Writes those of "x", "y", "Высота" (outer height less 29) and "Ширина" whose window value
 // differs from the file's. Once written, `settings` holds the window's values.
-bool SaveWindowGeometry(Settings& settings, const std::filesystem::path& file, const WindowPlacement& window);
+bool SaveWindowGeometry(Settings& settings, const std::filesystem::path& file, const WindowFrame& window);
 
 // On close: records the current file and directory in `settings`, writes each of them when
 // its start-up option is on and the stored one differs, and writes the geometry when it is
@@ -107,7 +98,7 @@ bool SaveWindowGeometry(Settings& settings, const std::filesystem::path& file, c
 // file, so the viewer closed last leaves its geometry, even one that never moved.
 bool SaveRecentOnClose(Settings& settings, const std::filesystem::path& file,
                        const std::string& currentFileName, const std::string& currentDirectory,
-                       const WindowPlacement& window);
+                       const WindowFrame& window);
 
 // The one line on standard error of a save that failed.
 void ReportSettingsNotWritten(const std::filesystem::path& file);
@@ -116,8 +107,5 @@ void ReportSettingsNotWritten(const std::filesystem::path& file);
 // decimal digits up to the first other character; no digits read as 0. Saturates at the
 // limits of 32 bits, so no stored or pasted number can overflow.
 std::int32_t ParseLeadingInteger(std::string_view text);
-
-void ClampSlideInterval(Settings& settings);    // to 1..4
-void ClampRefreshInterval(Settings& settings);  // to 1..50
 
 }  // namespace kadris

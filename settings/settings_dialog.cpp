@@ -16,6 +16,7 @@
 #include "configuration.h"
 #include "dialog_choices.h"
 #include "frame_extents.h"
+#include "intervals.h"
 #include "number_field.h"
 
 namespace kadris {
@@ -32,6 +33,9 @@ constexpr int WidthBeyondFirstCheckBox = 180;
 constexpr int RightMargin = 16;
 const QColor Background(255, 251, 240);
 
+// The captions are kept as users know them, character for character: the double blanks of
+// "недавний  файл", "слайдов  -  Интервал" and "текущий  размер" and the trailing blank of
+// "директории - " included.
 QString Caption(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Check boxes and buttons never take the focus: a click leaves it in the number field.
@@ -71,24 +75,26 @@ std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(QWidget* mainWindow, SettingsDialogContext& context)
+SettingsDialog::SettingsDialog(QWidget* mainWindow, const Settings& settings, ApplyChoices apply)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow),
-      context_(context),
+      settings_(settings),
+      apply_(std::move(apply)),
       saveGeometryOnClose_(
           AddCheckBox(this, "Сохранять координаты и размер окна просмотрщика на закрытии программы", 16, 16)),
       reset_(AddButton(this, "Сброс", 24, 240)),
-      apply_(AddButton(this, "Применить", 352, 240)),
+      applyButton_(AddButton(this, "Применить", 352, 240)),
       useFrozenGeometry_(
           AddCheckBox(this, "Применять замороженные координаты для следующей загрузки", 16, 48)),
       openRecentFile_(AddCheckBox(this, "После старта открывать недавний  файл", 16, 112)),
       slideShow_(AddCheckBox(this, "Показ слайдов  -  Интервал в секундах (максимум 4)", 16, 176)),
-      slideInterval_(AddNumberField(this, 480, 178, 36, 1, 4, 13)),
+      slideInterval_(AddNumberField(this, 480, 178, 36, MinSlideInterval, MaxSlideInterval, 13)),
       randomSlides_(AddCheckBox(this, "Случайный выбор слайдов", 544, 176)),
       autoRefresh_(
           AddCheckBox(this, "Автообновление пути файлов  -  Интервал в секундах (максимум 30)", 16, 208)),
-      refreshInterval_(AddNumberField(this, 616, 208, 49, MinRefreshFieldValue, MaxRefreshFieldValue, 32)),
+      refreshInterval_(
+          AddNumberField(this, 616, 208, 49, MinRefreshInterval, MaxRefreshIntervalInDialog, 32)),
       openFromRecentDirectory_(
           AddCheckBox(this, "После старта открывать файлы из недавней директории - ", 16, 144)),
       randomFromRecentDirectory_(AddCheckBox(this, "В случайном порядке", 544, 144)),
@@ -118,7 +124,7 @@ SettingsDialog::SettingsDialog(QWidget* mainWindow, SettingsDialogContext& conte
   connect(openFromRecentDirectory_, &QCheckBox::clicked, this, [this] { RecentDirectoryChanged(); });
   connect(slideShow_, &QCheckBox::clicked, this, [this] { SlideShowChanged(); });
   connect(reset_, &QPushButton::clicked, this, [this] { ResetSettingsChecks(); });
-  connect(apply_, &QPushButton::clicked, this, [this] { ApplySettings(); });
+  connect(applyButton_, &QPushButton::clicked, this, [this] { ApplySettings(); });
 
   PlaceOnMonitorUnderPointer();
   LoadSettingsIntoDialog();
@@ -137,7 +143,7 @@ void SettingsDialog::RecentDirectoryChanged() {
 void SettingsDialog::SlideShowChanged() { randomSlides_->setEnabled(slideShow_->isChecked()); }
 
 void SettingsDialog::LoadSettingsIntoDialog() {
-  Settings& settings = context_.settings;
+  Settings& settings = settings_;
   saveGeometryOnClose_->setChecked(settings.SaveGeometryOnClose == 1);
   useFrozenGeometry_->setChecked(settings.UseFrozenGeometry == 1);
   FrozenGeometryChanged();
@@ -185,26 +191,8 @@ void SettingsDialog::ApplySettings() {
   choices.AutoRefresh = autoRefresh_->isChecked();
   choices.SlideIntervalText = Text(slideInterval_);
   choices.RefreshIntervalText = Text(refreshInterval_);
-
-  // Only what the user changed here is written: another viewer's choices in the file stay.
-  const Settings before = context_.settings;
-  const TimerPlan plan = CopyChoicesIntoSettings(choices, context_.settings);
-  for (auto [timer, state] :
-       {std::pair{&context_.refreshTimer, plan.Refresh}, std::pair{&context_.slideTimer, plan.Slide}}) {
-    if (state.Running) {
-      timer->start(state.IntervalMs);
-    } else {
-      timer->stop();
-    }
-  }
-  bool written = SaveConfiguration(context_.settings, before, context_.configurationFile);
-  if (freezeGeometry_->isChecked()) {
-    written =
-        SaveWindowGeometry(context_.settings, context_.configurationFile, context_.mainWindowPlacement) &&
-        written;
-  }
-  // The settings in memory and the timers hold; only the next start would not see them.
-  if (!written) ReportSettingsNotWritten(context_.configurationFile);
+  choices.FreezeGeometry = freezeGeometry_->isChecked();
+  if (apply_) apply_(choices);
 }
 
 void SettingsDialog::ValidateRefreshField() {
@@ -261,8 +249,8 @@ void SettingsDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void OpenSettingsDialog(QWidget* mainWindow, SettingsDialogContext& context) {
-  SettingsDialog dialog(mainWindow, context);
+void OpenSettingsDialog(QWidget* mainWindow, const Settings& settings, const ApplyChoices& apply) {
+  SettingsDialog dialog(mainWindow, settings, apply);
   if (mainWindow != nullptr) mainWindow->setEnabled(false);
   // A disabled parent disables its child windows too; this one is the window that stays
   // usable.

@@ -6,39 +6,23 @@
 #include "file_list.h"
 
 namespace kadris {
-namespace {
 
-// Whether the list exists and holds an entry at CurrentIndex.
+bool HasEntries(const WindowFileState& state) { return state.FileList && !state.FileList->empty(); }
+
 bool HasCurrentEntry(const WindowFileState& state) {
   return state.FileList && state.CurrentIndex >= 0 &&
          static_cast<std::size_t>(state.CurrentIndex) < state.FileList->size();
 }
 
-}  // namespace
-
-bool HasEntries(const WindowFileState& state) { return state.FileList && !state.FileList->empty(); }
-
-void RefreshFileList(WindowFileState& state, const DirectoryLister& list, ListedAfter after) {
-  state.FileList = list ? list(state.CurrentDirectory) : ListImageFiles(state.CurrentDirectory);
-  PlaceCurrentInList(state, after);
-}
-
-void PlaceCurrentInList(WindowFileState& state, ListedAfter after) {
-  if (!state.FileList) return;
-  const std::vector<FileEntry>& list = *state.FileList;
-  const std::string name = NamePartOf(state.CurrentFileName);
+std::int32_t PlaceInList(const std::vector<FileEntry>& list, std::string_view name, std::int32_t index,
+                         ListedAfter after) {
   const auto found =
       std::find_if(list.begin(), list.end(), [&](const FileEntry& entry) { return entry.Name == name; });
   const auto count = static_cast<std::int32_t>(list.size());
-  if (found != list.end())
-    state.CurrentIndex = static_cast<std::int32_t>(found - list.begin());
-  else if (after == ListedAfter::Open)
-    state.CurrentIndex = NotInList;
-  else if (count > 0 && state.CurrentIndex >= count)
-    state.CurrentIndex = count - 1;
-  state.FileCountText = std::to_string(list.size());
-  if (HasCurrentEntry(state))
-    state.CurrentFileName = JoinPath(state.CurrentDirectory, list[state.CurrentIndex].Name);
+  if (found != list.end()) return static_cast<std::int32_t>(found - list.begin());
+  if (after == ListedAfter::Open) return NotInList;
+  if (count > 0 && index >= count) return count - 1;
+  return index;
 }
 
 std::optional<QString> WindowTitle(const WindowFileState& state) {
@@ -54,13 +38,11 @@ std::optional<QString> WindowTitle(const WindowFileState& state) {
   return title;
 }
 
-StepOutcome StepBy(WindowFileState& state, int direction) {
+StepOutcome StepFrom(const std::vector<FileEntry>& list, const std::string& directory, std::int32_t from,
+                     int direction) {
   StepOutcome outcome;
-  if (!HasEntries(state)) return outcome;
-  const std::int32_t from = state.CurrentIndex;
-  if (from != NotInList && !HasCurrentEntry(state)) return outcome;
-  const std::vector<FileEntry>& list = *state.FileList;
   const auto count = static_cast<std::int32_t>(list.size());
+  if (count == 0 || (from != NotInList && (from < 0 || from >= count))) return outcome;
   std::int32_t index = from;
   for (std::int32_t tried = 0; tried < count; ++tried) {
     if (index == NotInList)
@@ -68,16 +50,21 @@ StepOutcome StepBy(WindowFileState& state, int direction) {
     else
       index = (index + direction + count) % count;
     if (index == from) break;  // round the list, back at the image shown
-    const std::string path = JoinPath(state.CurrentDirectory, list[index].Name);
+    const FileEntry& entry = list[index];
+    if (entry.IsDirectory || entry.NoTarget) continue;
+    const std::string path = JoinPath(directory, entry.Name);
     if (IsExistingFile(path)) {
-      state.CurrentIndex = index;
-      state.CurrentFileName = path;
-      outcome.openFile = true;
+      outcome.landed = index;
       return outcome;
     }
     if (!IsListedEntry(path)) outcome.passedGone = true;
   }
   return outcome;
+}
+
+StepOutcome FindListEnd(const std::vector<FileEntry>& list, const std::string& directory, ListEnd end) {
+  // A step from outside the list starts at the end it heads for.
+  return StepFrom(list, directory, NotInList, end == ListEnd::First ? +1 : -1);
 }
 
 }  // namespace kadris

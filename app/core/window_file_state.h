@@ -12,6 +12,9 @@ namespace kadris {
 struct FileEntry {
   std::string Name;  // without the directory, as the file system spells it
   bool IsDirectory = false;
+  // A link to nothing, as the listing found it: it holds no picture, and steps pass over it
+  // without looking at the disk again.
+  bool NoTarget = false;
   friend bool operator==(const FileEntry&, const FileEntry&) = default;
 };
 

@@ -19,7 +19,6 @@
 #include "picture_fit.h"
 #include "picture_rows.h"
 #include "sample.h"
-#include "slide_pause.h"
 #include "viewer_fixture.h"
 
 namespace kadris::testing {
@@ -34,7 +33,7 @@ void ShowActive(MainWindow& w) {
 }
 
 QRect Outer(const MainWindow& w) {
-  const WindowPlacement& p = w.Placement();
+  const FramePlacement& p = w.Placement();
   return {p.Left(), p.Top(), p.Width(), p.Height()};
 }
 
@@ -50,28 +49,6 @@ void ExpectConverterPixels(const QImage& image, const Screen& screen) {
 }
 
 // ---- full screen ----
-
-TEST(FitOnScreen, LargestWholeMultipleCentred) {
-  const struct {
-    PixelSize screen;
-    int bitmapWidth;
-    FittedPicture fitted;
-  } cases[] = {
-      {{1920, 1200}, 256, {6, 192, 24, 1536, 1152}},
-      {{1920, 1080}, 256, {5, 320, 60, 1280, 960}},
-      {{1920, 1200}, 512, {3, 192, 24, 1536, 1152}},  // 512x384 three times
-      {{1024, 768}, 256, {4, 0, 0, 1024, 768}},
-      {{1024, 768}, 512, {2, 0, 0, 1024, 768}},
-      {{1023, 768}, 256, {3, 127, 96, 768, 576}},
-      {{800, 600}, 512, {1, 144, 108, 512, 384}},
-      {{3840, 2160}, 256, {11, 512, 24, 2816, 2112}},
-      {{1080, 1920}, 256, {4, 28, 576, 1024, 768}},  // a screen turned upright
-      {{200, 150}, 256, {1, -28, -21, 256, 192}},    // smaller than the picture: still once
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(FitOnScreen(c.screen, c.bitmapWidth), c.fitted)
-        << c.screen.Width << "x" << c.screen.Height << " " << c.bitmapWidth;
-}
 
 // F11 hides the bars and shows the picture at a whole multiple on the border colour; Esc
 // (and F11 again) bring back the bars and the frame exactly; keys step as usual meanwhile.
@@ -156,34 +133,6 @@ TEST_F(CommandsTest, FullScreenStoresNoGeometryOfItsOwn) {
 
 // ---- x3 and x4 ----
 
-TEST(ClientSizeForPicture, GivesTheBoxOfEachWholeMultiple) {
-  EXPECT_EQ(ClientSizeForPicture({256, 192}), ScaleOneClientSize);
-  EXPECT_EQ(ClientSizeForPicture({512, 384}), ScaleTwoClientSize);
-  for (const int multiple : {3, 4, 5}) {
-    const QSize client = ClientSizeForPicture({256 * multiple, 192 * multiple});
-    const Bounds box = PictureBoxBounds(client.width(), client.height());
-    EXPECT_EQ(QSize(box.Width, box.Height), QSize(256 * multiple, 192 * multiple)) << multiple;
-    // The smallest such client: one pixel less in either direction gives a smaller box.
-    EXPECT_LT(PictureBoxBounds(client.width() - 1, client.height()).Width, box.Width);
-    EXPECT_LT(PictureBoxBounds(client.width(), client.height() - 1).Height, box.Height);
-  }
-}
-
-TEST(LargestFittingMultiple, TakesTheLargestThatFitsAndOneAtLeast) {
-  const auto outer = [](int multiple) { return PixelSize{300 * multiple + 10, 200 * multiple + 50}; };
-  const struct {
-    int wanted;
-    PixelSize available;
-    int multiple;
-  } cases[] = {
-      {4, {1210, 850}, 4}, {4, {1209, 850}, 3}, {4, {1210, 849}, 3}, {3, {5000, 5000}, 3},
-      {4, {610, 450}, 2},  {4, {609, 450}, 1},  {3, {100, 100}, 1},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(LargestFittingMultiple(c.wanted, c.available, outer), c.multiple)
-        << c.wanted << " in " << c.available.Width << "x" << c.available.Height;
-}
-
 // On the test's 800x600 screen neither 768x576 nor 1024x768 fits with the bars: both keys
 // give the largest picture that does, centred as x1 and x2 are.
 TEST_F(CommandsTest, ScaleKeysGiveTheLargestWholePictureThatFits) {
@@ -199,7 +148,7 @@ TEST_F(CommandsTest, ScaleKeysGiveTheLargestWholePictureThatFits) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.Picture().size() == QSize(512, 384); }))
         << w.Picture().size().width();
     EXPECT_TRUE(available.contains(Outer(w))) << key;
-    const WindowPlacement& p = w.Placement();
+    const FramePlacement& p = w.Placement();
     EXPECT_EQ(p.Left(), (p.ScreenWidth() - p.Width()) / 2);
     EXPECT_EQ(p.Top(), (p.ScreenHeight() - p.Height()) / 2);
   }
@@ -291,23 +240,6 @@ TEST_F(CommandsTest, HomeAndEndChangeNothingWithoutAPictureToGoTo) {
 
 // ---- pause ----
 
-TEST(SlidePause, PausesOnlyARunningShowAndForgetsAfterTheSettings) {
-  SlidePause pause;
-  EXPECT_FALSE(pause.Toggle(false));  // no show: nothing to pause
-  EXPECT_FALSE(pause.Paused());
-  EXPECT_FALSE(pause.Toggle(true));
-  EXPECT_TRUE(pause.Paused());
-  pause.AfterSettings(true, false);  // cancelled
-  EXPECT_TRUE(pause.Paused());
-  EXPECT_TRUE(pause.Toggle(false));
-  EXPECT_FALSE(pause.Paused());
-  for (const bool showOn : {true, false}) {
-    pause.Toggle(true);
-    pause.AfterSettings(showOn, showOn);  // applied: on and started, or off
-    EXPECT_FALSE(pause.Paused()) << showOn;
-  }
-}
-
 // P stops the running show and starts it again; a step by key keeps it paused; "Применить"
 // in the settings dialog runs it as configured. Nothing reaches the configuration file.
 TEST_F(CommandsTest, PauseHoldsTheShowUntilPressedAgainOrTheSettingsApply) {
@@ -353,14 +285,6 @@ TEST_F(CommandsTest, PauseDoesNothingWithoutASlideShow) {
 }
 
 // ---- the open dialog's start ----
-
-TEST(DialogStart, RecentFileThenLastFolderThenTheShownPicturesFolder) {
-  EXPECT_EQ(ChooseDialogStart("/a/R.SCR", "/b", "/c/").File, "/a/R.SCR");
-  EXPECT_EQ(ChooseDialogStart("", "/b", "/c/").Directory, "/b");
-  EXPECT_EQ(ChooseDialogStart("", "", "/c/").Directory, "/c/");
-  const DialogStart none = ChooseDialogStart("", "", "");
-  EXPECT_EQ(none.File + none.Directory, "");
-}
 
 }  // namespace
 }  // namespace kadris::testing

@@ -11,6 +11,7 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "number_field.h"
 #include "settings_dialog.h"
 #include "temp_dir.h"
+#include "viewer_session.h"
 
 namespace kadris {
 namespace {
@@ -108,9 +110,31 @@ class SettingsDialogTest : public ::testing::Test {
     placement.height = 480;
   }
 
+  // Opens the dialog as the viewer does: filled from its session, each "Применить" handed
+  // to the session and what it answers shown on the two timers. `settings` follows the
+  // session's.
   SettingsDialog& Open() {
-    dialog = std::make_unique<SettingsDialog>(&mainWindow, context);
+    session.emplace(file, [](const std::string&) { return std::vector<FileEntry>{}; }, 1);
+    session->Start(settings, {});
+    const Settings shown = session->SettingsForDialog();
+    settings = session->CurrentSettings();
+    dialog = std::make_unique<SettingsDialog>(&mainWindow, shown,
+                                              [this](const DialogChoices& choices) { HandOver(choices); });
     return *dialog;
+  }
+
+  void HandOver(const DialogChoices& choices) {
+    const ViewerSession::Applied applied = session->ApplySettings(choices, placement.Frame());
+    for (auto [timer, state] : {std::pair{&slideTimer, applied.view.slideTimer},
+                                std::pair{&refreshTimer, applied.view.refreshTimer}}) {
+      if (!state) continue;
+      if (state->Running)
+        timer->start(state->IntervalMs);
+      else
+        timer->stop();
+    }
+    if (!applied.saved) ReportSettingsNotWritten(file);
+    settings = session->CurrentSettings();
   }
 
   std::vector<QWidget*> Controls() const {
@@ -145,7 +169,7 @@ class SettingsDialogTest : public ::testing::Test {
   QTimer slideTimer;
   QTimer refreshTimer;
   QWidget mainWindow;
-  SettingsDialogContext context{settings, file, placement, slideTimer, refreshTimer};
+  std::optional<ViewerSession> session;
   std::unique_ptr<SettingsDialog> dialog;
 };
 
@@ -546,7 +570,7 @@ TEST_F(SettingsDialogTest, FreezeStoresTheWindowAndWritesOnlyWhatChanged) {
 
 TEST_F(SettingsDialogTest, AnUnwritableFileIsReportedOnceAndTheChoicesStillHold) {
   // A regular file where a directory should be: no one, not even root, can write there.
-  context.configurationFile = dir.WriteText("plain", "") + "/Кадрис.кфг";
+  file = dir.WriteText("plain", "") + "/Кадрис.кфг";
   settings.SlideInterval = 2;
   Open();
   Click(SlideShow);
@@ -595,7 +619,7 @@ TEST_F(SettingsDialogTest, OpensModallyOverADisabledMainWindow) {
       modal->close();
     }
   });
-  OpenSettingsDialog(&mainWindow, context);
+  OpenSettingsDialog(&mainWindow, settings, {});
   EXPECT_TRUE(sawModal);
   EXPECT_FALSE(mainEnabledWhileOpen);
   EXPECT_TRUE(dialogEnabledWhileOpen);

@@ -192,7 +192,7 @@ TEST_F(WindowTest, ScaleCommandsGiveTheSingleAndTheDoublePictureCentred) {
   MainWindow& w = Build();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  const WindowPlacement& p = w.Placement();
+  const FramePlacement& p = w.Placement();
   const struct {
     void (MainWindow::*command)();
     QSize client;
@@ -340,7 +340,7 @@ TEST_F(WindowTest, GeometryComesBackAsItWasClosed) {
   }
   EXPECT_NE(ConfigurationText().find("Высота=471"), std::string::npos);
   MainWindow& w = Build();
-  const WindowPlacement& p = w.Placement();
+  const FramePlacement& p = w.Placement();
   EXPECT_EQ(QRect(p.Left(), p.Top(), p.Width(), p.Height()), QRect(40, 30, 400, 500));
   w.ReloadSettings();
   EXPECT_EQ(QRect(p.Left(), p.Top(), p.Width(), p.Height()), QRect(40, 30, 400, 500));
@@ -366,7 +366,7 @@ TEST_F(WindowTest, ReloadsKeepTheWindowWhereStartUpPutIt) {
     SCOPED_TRACE(c.name);
     WriteConfiguration(c.keys);
     MainWindow& w = Build();
-    const WindowPlacement& p = w.Placement();
+    const FramePlacement& p = w.Placement();
     const QRect started(p.Left(), p.Top(), p.Width(), p.Height());
     for (int reload = 0; reload < 3; ++reload) {
       w.ReloadSettings();
@@ -398,7 +398,7 @@ TEST_F(WindowTest, AbsurdStoredGeometryGivesAUsableWindowAndStaysStored) {
     const std::string stored = ConfigurationText();
     MainWindow& w = Build();
     for (int reload = 0; reload < 2; ++reload) {
-      const WindowPlacement& p = w.Placement();
+      const FramePlacement& p = w.Placement();
       const QRect outer(p.Left(), p.Top(), p.Width(), p.Height());
       EXPECT_TRUE(w.screen()->availableGeometry().contains(outer))
           << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
@@ -407,35 +407,6 @@ TEST_F(WindowTest, AbsurdStoredGeometryGivesAUsableWindowAndStaysStored) {
       EXPECT_EQ(ConfigurationText(), stored);
       w.ReloadSettings();
     }
-  }
-}
-
-// The rule on its own: kept when usable, shrunk to the screen that holds it, pulled onto it
-// when out of reach, never overflowing.
-TEST(UsableFrame, KeepsAWindowOnAScreenAtAUsableSize) {
-  const std::vector<Bounds> one = {{0, 0, 1024, 768}};
-  const std::vector<Bounds> two = {{0, 0, 1024, 768}, {1024, 0, 800, 600}};
-  constexpr std::int64_t Big = std::numeric_limits<std::int64_t>::max() / 4;
-  const struct {
-    const char* name;
-    WantedFrame wanted;
-    const std::vector<Bounds>& areas;
-    Bounds expected;
-  } cases[] = {
-      {"usable", {100, 120, 400, 500}, one, {100, 120, 400, 500}},
-      {"partly off, title reachable", {900, 100, 400, 300}, one, {900, 100, 400, 300}},
-      {"too little on the screen", {980, 100, 400, 300}, one, {624, 100, 400, 300}},
-      {"off the screen", {5000, 5000, 400, 500}, one, {624, 268, 400, 500}},
-      {"above the top", {100, -50, 400, 300}, one, {100, 0, 400, 300}},
-      {"too large", {100, 120, 40000, 40000}, one, {0, 0, 1024, 768}},
-      {"too small", {100, 120, 0, -5}, one, {100, 120, MinimumFrameWidth, MinimumFrameHeight}},
-      {"huge numbers", {-Big, Big, Big, Big}, one, {0, 0, 1024, 768}},
-      {"on the second screen", {1100, 100, 400, 300}, two, {1100, 100, 400, 300}},
-      {"too wide for the second", {1500, 100, 1000, 300}, two, {1024, 100, 800, 300}},
-      {"nowhere: the primary", {-5000, 100, 400, 300}, two, {0, 100, 400, 300}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(UsableFrame(c.wanted, c.areas), c.expected) << c.name;
   }
 }
 

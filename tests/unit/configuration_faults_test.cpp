@@ -124,7 +124,7 @@ TEST_P(FaultMatrixTest, ReadsWhatItCanAndLosesNothing) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(SaveConfiguration(settings, file_), c.saved);
   settings.OpenRecentFile = 1;
-  EXPECT_EQ(SaveRecentOnClose(settings, file_, "/new/b.scr", "/new/", window_), c.saved);
+  EXPECT_EQ(SaveRecentOnClose(settings, file_, "/new/b.scr", "/new/", window_.Frame()), c.saved);
   ::testing::internal::GetCapturedStderr();
   c.check(before, fs::is_regular_file(file_) ? ReadText(file_) : "");
   EXPECT_EQ(NamesIn(dir_.Path()), (std::vector<std::string>{"Кадрис.кфг"})) << "no temporary file stays";
@@ -375,7 +375,7 @@ TEST(SeveralViewersFaultTest, AHungHolderDelaysASaveButDoesNotStopIt) {
   settings.OpenRecentFile = 1;
   FakeWindowPlacement window;
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(SaveRecentOnClose(settings, file, "/new/b.scr", "/new/", window));
+  EXPECT_TRUE(SaveRecentOnClose(settings, file, "/new/b.scr", "/new/", window.Frame()));
   EXPECT_GE(std::chrono::steady_clock::now() - start, SettingsLockPatience);
   EXPECT_EQ(IniProfile(ReadText(file)).Value(Cp("Настройки"), Cp("Недавний файл")), "/new/b.scr");
 }
