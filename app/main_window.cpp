@@ -114,8 +114,8 @@ void Switch(QTimer& timer, const TimerSwitch& state) {
 MainWindow::MainWindow(const MainWindowOptions& options)
     : chooseFile_(options.chooseFile),
       session_(
-          options.configurationFile, [this](const std::string& directory) { return ListDirectory(directory); },
-          options.randomSeed) {
+          options.configurationFile,
+          [this](const std::string& directory) { return ListDirectory(directory); }, options.randomSeed) {
   setWindowTitle(QStringLiteral("Кадрис"));
   setAcceptDrops(true);
   qApp->installEventFilter(this);

@@ -162,7 +162,7 @@ class MainWindow : public QMainWindow {
   FramePlacement placement_{*this};
   std::optional<HeldFrame> heldFrame_;  // while full screen
   QMargins heldMargins_;                // the frame around it then
-  bool pictureShown_ = false;  // an image file has been opened and read
+  bool pictureShown_ = false;           // an image file has been opened and read
 
   QMenu* viewMenu_ = nullptr;
   QAction* settingsItem_ = nullptr;

@@ -30,11 +30,11 @@
 
 #include "app_bench_support.h"
 #include "cp1251.h"
-#include "main_window.h"
 #include "file_list.h"
+#include "main_window.h"
 #include "navigation.h"
-#include "viewer_session.h"
 #include "picture_box.h"
+#include "viewer_session.h"
 
 namespace kadris::bench {
 namespace {

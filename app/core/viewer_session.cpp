@@ -167,7 +167,8 @@ ViewerSession::Applied ViewerSession::ApplySettings(const DialogChoices& choices
   paused_ = false;
   Applied applied;
   applied.saved = SaveConfiguration(settings_, before, configurationFile_);
-  if (choices.FreezeGeometry) applied.saved = SaveWindowGeometry(settings_, configurationFile_, window) && applied.saved;
+  if (choices.FreezeGeometry)
+    applied.saved = SaveWindowGeometry(settings_, configurationFile_, window) && applied.saved;
   applied.view = View();
   applied.view.slideTimer = SlideTimer();
   applied.view.refreshTimer = refresh_;

@@ -28,7 +28,7 @@ namespace kadris {
 struct SessionView {
   std::optional<std::string> open;  // a file to open, decode and draw; none: the picture stays
   std::optional<QString> title;     // the caption; none before the first listing ("Кадрис")
-  bool steppingEnabled = false;     // "Предыдущее", "Следующее", "Первое", "Последнее"
+  bool steppingEnabled = false;  // "Предыдущее", "Следующее", "Первое", "Последнее"
   // A timer to start afresh with its interval, or to stop; none: the timer runs on as it is.
   std::optional<TimerSwitch> slideTimer;
   std::optional<TimerSwitch> refreshTimer;

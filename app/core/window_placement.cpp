@@ -28,8 +28,8 @@ bool PlaceWindow(const Settings& settings, WindowPlacement& window) {
     return false;
   }
   if (settings.WindowHeight < ShortestStoredHeight) return false;
-  window.Place({settings.WindowX, settings.WindowY,
-                settings.WindowWidth, Saturated(std::int64_t{settings.WindowHeight} + HeightAllowance)});
+  window.Place({settings.WindowX, settings.WindowY, settings.WindowWidth,
+                Saturated(std::int64_t{settings.WindowHeight} + HeightAllowance)});
   return true;
 }
 

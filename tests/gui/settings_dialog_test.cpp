@@ -114,7 +114,8 @@ class SettingsDialogTest : public ::testing::Test {
   // to the session and what it answers shown on the two timers. `settings` follows the
   // session's.
   SettingsDialog& Open() {
-    session.emplace(file, [](const std::string&) { return std::vector<FileEntry>{}; }, 1);
+    session.emplace(
+        file, [](const std::string&) { return std::vector<FileEntry>{}; }, 1);
     session->Start(settings, {});
     const Settings shown = session->SettingsForDialog();
     settings = session->CurrentSettings();

@@ -102,7 +102,7 @@ TEST_F(WindowTest, CommandsCarryTheirCaptionsHintsKeysAndEnabling) {
     if (c.tooltip) {
       EXPECT_EQ(action.toolTip(), QString::fromUtf8(c.tooltip));
     }
-    // One key each: two keys of one command would make Qt refuse the press as ambiguous
+    // One shortcut each: two of one command would make Qt refuse the press as ambiguous
     // where both are offered for it (a Russian and a Latin layout together).
     const QList<QKeySequence> keys =
         *c.key ? QList<QKeySequence>{QKeySequence::fromString(c.key)} : QList<QKeySequence>{};
@@ -272,15 +272,15 @@ TEST_F(WindowTest, AboutItemShowsAModalBoxThatReturnsWhenClosed) {
 TEST_F(WindowTest, SettingsItemOpensTheSettingsDialogModally) {
   MainWindow& w = Build();
   w.show();
-  bool shown = false;
+  QString title;
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
-    shown = dialog != &w;
+    title = dialog->windowTitle();
     dialog->close();
   });
   w.SettingsItem().trigger();
-  EXPECT_TRUE(shown);
+  EXPECT_EQ(title, QStringLiteral("Настройки"));
 }
 
 TEST_F(WindowTest, PictureShowsTheScreenColorsOnTheBorderColor) {

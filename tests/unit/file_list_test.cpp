@@ -223,9 +223,11 @@ TEST(ListImageFiles, MarksSubdirectoriesAndLinksToNothing) {
   std::filesystem::create_symlink(dir.Path() / "A.SCR", dir.Path() / "D.SCR");
   std::filesystem::create_symlink(dir.Path() / "B.SCR", dir.Path() / "E.SCR");
   const std::vector<FileEntry> list = ListImageFiles(dir.Path().string());
-  const std::vector<FileEntry> expected = {
-      {"B.SCR", true, false}, {"E.SCR", true, false}, {"A.SCR", false, false},
-      {"C.SCR", false, true}, {"D.SCR", false, false}};
+  const std::vector<FileEntry> expected = {{"B.SCR", true, false},
+                                           {"E.SCR", true, false},
+                                           {"A.SCR", false, false},
+                                           {"C.SCR", false, true},
+                                           {"D.SCR", false, false}};
   EXPECT_EQ(list, expected);
 }
 
@@ -237,7 +239,7 @@ TEST(PlaceInList, FindsTheImageOrKeepsAPositionInsideTheList) {
     ListedAfter after;
     std::int32_t placed;
   } cases[] = {
-      {{"A.SCR", "C.SCR"}, 0, ListedAfter::Refresh, 1},          // found by name
+      {{"A.SCR", "C.SCR"}, 0, ListedAfter::Refresh, 1},           // found by name
       {{"A.SCR", "B.SCR", "D.SCR"}, 1, ListedAfter::Refresh, 1},  // gone: keeps position
       {{"A.SCR"}, 2, ListedAfter::Refresh, 0},                    // shrunk: the last entry
       {{"A.SCR", "B.SCR"}, 2, ListedAfter::Refresh, 1},           // shrunk to its count: too
