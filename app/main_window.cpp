@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
@@ -11,6 +12,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
@@ -35,6 +37,8 @@
 #include "picture_image.h"
 #include "russian_layout.h"
 #include "settings_dialog.h"
+#include "settings_not_saved.h"
+#include "shown_picture.h"
 #include "startup_listing.h"
 #include "window_placement.h"
 
@@ -59,6 +63,7 @@ struct CommandEntry {
 };
 
 constexpr int CtrlC = QKeyCombination(Qt::ControlModifier, Qt::Key_C).toCombined();
+constexpr int CtrlQ = QKeyCombination(Qt::ControlModifier, Qt::Key_Q).toCombined();
 
 // clang-format off
 constexpr std::array<int, 2> NoKeys{};
@@ -81,6 +86,7 @@ constexpr std::array<CommandEntry, CommandCount> CommandTable = {{
     {Command::First, "Первое", "Первое изображение", Qt::Key_Home, NoKeys, false, &MainWindow::ShowFirst},
     {Command::Last, "Последнее", "Последнее изображение", Qt::Key_End, NoKeys, false, &MainWindow::ShowLast},
     {Command::Pause, "Пауза показа слайдов", nullptr, Qt::Key_P, NoKeys, true, &MainWindow::TogglePause},
+    {Command::Quit, "Выход", nullptr, CtrlQ, NoKeys, true, &MainWindow::Quit},
     {Command::LeaveFullScreen, "Выйти из полноэкранного режима", nullptr, Qt::Key_Escape, NoKeys, false,
      &MainWindow::LeaveFullScreen},
 }};
@@ -89,7 +95,7 @@ constexpr std::array<CommandEntry, CommandCount> CommandTable = {{
 // The commands the "Вид" menu shows after the viewer's own four, past a separator.
 constexpr std::array AppendedViewCommands = {Command::FullScreen, Command::ScaleThree, Command::ScaleFour,
                                              Command::Copy,       Command::First,      Command::Last,
-                                             Command::Pause};
+                                             Command::Pause,      Command::Quit};
 
 // The client area the window is built with.
 constexpr QSize InitialClientSize(286, 273);
@@ -139,6 +145,10 @@ MainWindow::MainWindow(const MainWindowOptions& options)
 
   pictureBox_ = new PictureBox(client_);
   pictureBox_->SetDragStart([this] { StartPictureDrag(); });
+  pictureBox_->SetWheelStep(
+      [this](int direction) { RunCommand(direction > 0 ? Command::Next : Command::Previous); });
+  pictureBox_->SetDoubleClick([this] { RunCommand(Command::FullScreen); });
+  BuildPictureMenu();
   pictureBox_->SetPicture(PictureImage(screen_));
   BuildToolbar();
   toolbar_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -185,6 +195,23 @@ void MainWindow::BuildMenu() {
   connect(aboutItem_, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
 
+// The picture's own menu: "Открыть" and everything "Вид" offers, as a viewer's picture menu
+// does.
+void MainWindow::BuildPictureMenu() {
+  pictureMenu_ = new QMenu(this);
+  pictureMenu_->addAction(&CommandAction(Command::Open));
+  pictureMenu_->addSeparator();
+  pictureMenu_->addActions(viewMenu_->actions());
+  pictureBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(pictureBox_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { pictureMenu_->popup(pictureBox_->mapToGlobal(at)); });
+}
+
+void MainWindow::RunCommand(Command command) {
+  QAction& action = CommandAction(command);
+  if (action.isEnabled()) action.trigger();
+}
+
 void MainWindow::BuildToolbar() {
   toolbar_ = new QToolBar(client_);
   toolbar_->setMovable(false);
@@ -223,9 +250,10 @@ void MainWindow::StartMainWindow(const Settings& settings, const StartupPlan& pl
 }
 
 void MainWindow::Show(const SessionView& view) {
+  if (view.notShown) std::cerr << "kadris: " << *view.notShown << std::endl;
   if (view.listAgain) refresher_->ListSoon(*view.listAgain);
   if (view.open) {
-    OpenFile(*view.open);
+    OpenFile(*view.open, view.openNamed);
     DrawPicture();
   }
   if (view.title) setWindowTitle(*view.title);
@@ -236,9 +264,12 @@ void MainWindow::Show(const SessionView& view) {
   CommandAction(Command::Pause).setChecked(session_.Paused());
 }
 
-void MainWindow::OpenFile(const std::string& fileName) {
+void MainWindow::OpenFile(const std::string& fileName, bool named) {
   const OpenOutcome outcome = OpenImageFile(screen_, fileName);
-  if (outcome.Failure) std::cerr << "kadris: " << fileName << ": " << *outcome.Failure << std::endl;
+  // A file that cannot be read is said wherever it was met; one that was read but holds no
+  // picture is said when the user asked for it by name, in the converter's words.
+  const ReadFailure why = outcome.Failure ? outcome.Failure : named ? WhyNoPicture(outcome) : std::nullopt;
+  if (why) std::cerr << "kadris: " << fileName << ": " << *why << std::endl;
   pictureShown_ = !outcome.Failure;
   pictureBox_->SetPicture(PictureImage(screen_));
   // A picture of the other width takes another place on a full screen.
@@ -444,9 +475,19 @@ void MainWindow::OpenSettings() {
     const ViewerSession::Applied applied = session_.ApplySettings(choices, Geometry().Frame());
     Show(applied.view);
     // The settings in memory and the timers hold; only the next start would not see them.
-    if (!applied.saved) ReportSettingsNotWritten(session_.ConfigurationFile());
+    if (!applied.saved) SayNotSaved();
   });
 }
+
+void MainWindow::SayNotSaved() {
+  QWidget* over = QApplication::activeModalWidget();
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Настройки не сохранены"),
+                  SettingsNotSavedText(QFile::decodeName(session_.ConfigurationFile().c_str())),
+                  QMessageBox::Ok, over != nullptr ? over : this);
+  box.exec();
+}
+
+void MainWindow::Quit() { close(); }
 
 void MainWindow::ShowAbout() { MakeAboutBox(this)->exec(); }
 

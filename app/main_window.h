@@ -50,9 +50,10 @@ enum class Command {
   First,
   Last,
   Pause,
+  Quit,
   LeaveFullScreen
 };
-inline constexpr int CommandCount = 15;
+inline constexpr int CommandCount = 16;
 
 class StartUpListing;
 
@@ -94,6 +95,7 @@ class MainWindow : public QMainWindow {
   void TogglePause();
   void OpenSettings();
   void ShowAbout();
+  void Quit();  // closes the window, saving as any close does
 
   // What the handlers work on, for the program's tests.
   QAction& CommandAction(Command command) { return *commands_[static_cast<int>(command)]; }
@@ -105,6 +107,7 @@ class MainWindow : public QMainWindow {
   QWidget& Client() const;
   QString StatusText() const;
   QMenu& ToolbarContextMenu() const { return *contextMenu_; }
+  QMenu& PictureContextMenu() const { return *pictureMenu_; }
   QToolBar& Toolbar() const { return *toolbar_; }
   QMenu& ViewMenu() const { return *viewMenu_; }
   QAction& SettingsItem() const { return *settingsItem_; }
@@ -141,7 +144,13 @@ class MainWindow : public QMainWindow {
   // Shows what the session answered: opens and draws the file it names, sets the caption,
   // the stepping commands and the timers, and lists a folder again when it asks.
   void Show(const SessionView& view);
-  void OpenFile(const std::string& fileName);
+  // Opens and decodes `fileName`. A file that cannot be read is said on standard error; one
+  // that shows no picture too, when the user named it (`named`).
+  void OpenFile(const std::string& fileName, bool named);
+  // Runs a command as its key would: only while it is enabled.
+  void RunCommand(Command command);
+  void BuildPictureMenu();
+  void SayNotSaved();
   void ReceiveListing(const std::string& directory, std::vector<FileEntry> entries);
   void ScaleTo(QSize client);
   void ScaleToMultiple(int wanted);
@@ -168,6 +177,7 @@ class MainWindow : public QMainWindow {
   QAction* settingsItem_ = nullptr;
   QAction* aboutItem_ = nullptr;
   QMenu* contextMenu_ = nullptr;
+  QMenu* pictureMenu_ = nullptr;
   std::array<QAction*, CommandCount> commands_{};
   QTimer refreshTimer_;
   QTimer slideTimer_;

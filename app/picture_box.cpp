@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace kadris {
 
@@ -29,6 +30,25 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     return;
   pressedAt_.reset();
   if (dragStart_) dragStart_();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  pressedAt_.reset();
+  if (doubleClick_) doubleClick_();
+}
+
+void PictureBox::wheelEvent(QWheelEvent* event) {
+  // A notch is 120 eighths of a degree; a fine wheel or a touchpad sends parts of one,
+  // which add up to a step.
+  constexpr int Notch = 120;
+  wheelTurned_ += event->angleDelta().y();
+  while (wheelTurned_ <= -Notch || wheelTurned_ >= Notch) {
+    const int direction = wheelTurned_ < 0 ? +1 : -1;
+    wheelTurned_ += direction * Notch;
+    if (wheelStep_) wheelStep_(direction);
+  }
+  event->accept();
 }
 
 }  // namespace kadris

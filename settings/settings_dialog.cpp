@@ -241,9 +241,10 @@ void SettingsDialog::closeEvent(QCloseEvent* event) {
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent* event) {
-  // The window closes only through its close button or window menu; Escape is not a way out.
+  // Escape closes the window as its close button does, discarding what was not applied
+  // (QDialog's own Escape would reject without the close handler).
   if (event->key() == Qt::Key_Escape) {
-    event->ignore();
+    close();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -7,6 +7,20 @@
 
 namespace kadris {
 
+namespace {
+
+// A name as the title shows it: a control character (a newline, a tab, an escape) would
+// reach the window manager raw and could break or forge the caption, so each is shown as
+// U+FFFD.
+QString VisibleName(const std::string& name) {
+  QString text = QFile::decodeName(name.c_str());
+  for (QChar& c : text)
+    if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+  return text;
+}
+
+}  // namespace
+
 bool HasEntries(const WindowFileState& state) { return state.FileList && !state.FileList->empty(); }
 
 bool HasCurrentEntry(const WindowFileState& state) {
@@ -31,10 +45,10 @@ std::optional<QString> WindowTitle(const WindowFileState& state) {
   if (HasCurrentEntry(state))
     return QStringLiteral("Кадрис : %1/%2  %3")
         .arg(state.CurrentIndex + 1)
-        .arg(count, QFile::decodeName((*state.FileList)[state.CurrentIndex].Name.c_str()));
+        .arg(count, VisibleName((*state.FileList)[state.CurrentIndex].Name));
   const std::string shown = NamePartOf(state.CurrentFileName);
   QString title = QStringLiteral("Кадрис : 0/") + count;
-  if (!shown.empty()) title += QStringLiteral("  ") + QFile::decodeName(shown.c_str());
+  if (!shown.empty()) title += QStringLiteral("  ") + VisibleName(shown);
   return title;
 }
 

@@ -37,7 +37,8 @@ std::int32_t PlaceInList(const std::vector<FileEntry>& list, std::string_view na
 
 // "Кадрис : <position>/<count>  <name>" for the entry at CurrentIndex. Without one (an
 // image the list does not hold, an empty or vanished folder) the position is 0 and the
-// name that of the image shown, if any. Nothing before the first listing.
+// name that of the image shown, if any. Nothing before the first listing. Control
+// characters in a name are shown as U+FFFD.
 std::optional<QString> WindowTitle(const WindowFileState& state);
 
 struct StepOutcome {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "extension_dispatch.h"
+#include "open_image.h"
+#include "shown_picture.h"
 
 namespace kadris {
 
@@ -16,6 +18,14 @@ std::optional<std::string> FirstAcceptedDrop(const std::vector<std::string>& fil
                                   [](const std::string& name) { return AcceptsDrop(name); });
   if (found == fileNames.end()) return std::nullopt;
   return *found;
+}
+
+std::string WhyNotOpened(const std::string& fileName) {
+  Screen scratch;
+  // The decode is the converter's own road to its reason; a file that would decode is one
+  // the viewer's drops leave alone.
+  return WhyNoPicture(OpenImageFile(scratch, fileName))
+      .value_or("no picture: the viewer opens no file of this extension");
 }
 
 std::int32_t RandomChoice(std::size_t count, std::mt19937& random) {

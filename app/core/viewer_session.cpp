@@ -40,7 +40,12 @@ SessionView ViewerSession::Start(const Settings& settings, const StartupPlan& pl
   state_.CurrentDirectory = settings_.RecentDirectory;
   state_.CurrentFileName = settings_.RecentFile;
   std::optional<std::string> opened;
-  if (!RunStartupStep(plan.first, opened)) RunStartupStep(plan.otherwise, opened);
+  std::optional<std::string> notShown = plan.unopened;
+  if (!RunStartupStep(plan.first, opened)) {
+    if (plan.first.open == StartupOpen::NamedFolder)
+      notShown = plan.first.directory + ": no picture: the folder holds none";
+    RunStartupStep(plan.otherwise, opened);
+  }
   if (settings_.SlideShow == 1) ClampSlideInterval(settings_);
   if (settings_.AutoRefresh == 1) ClampRefreshInterval(settings_);
   const TimerPlan timers = TimersOf(settings_);
@@ -48,6 +53,8 @@ SessionView ViewerSession::Start(const Settings& settings, const StartupPlan& pl
   refresh_ = timers.Refresh;
   SessionView view = View();
   view.open = std::move(opened);
+  view.openNamed = true;
+  view.notShown = std::move(notShown);
   view.slideTimer = SlideTimer();
   view.refreshTimer = refresh_;
   return view;
@@ -93,6 +100,7 @@ SessionView ViewerSession::OpenAndList(const std::string& fileName, const std::s
   List(ListedAfter::Open);
   SessionView view = View();
   view.open = fileName;
+  view.openNamed = true;
   return view;
 }
 
@@ -144,11 +152,30 @@ std::optional<std::string> ViewerSession::FolderToRefresh() const {
   return state_.CurrentDirectory;
 }
 
+bool ViewerSession::ShowsPicture(std::int32_t index) const {
+  const FileEntry& entry = (*state_.FileList)[index];
+  return !entry.IsDirectory && !entry.NoTarget &&
+         IsExistingFile(JoinPath(state_.CurrentDirectory, entry.Name));
+}
+
 SessionView ViewerSession::TakeListing(const std::string& directory, std::vector<FileEntry> entries) {
   if (!state_.FileList || directory != state_.CurrentDirectory) return View();
+  // The title named the picture shown: the refresh must leave them agreeing.
+  const std::optional<std::string> shown =
+      HasCurrentEntry(state_) ? std::optional((*state_.FileList)[state_.CurrentIndex].Name) : std::nullopt;
   state_.FileList = std::move(entries);
   Place(ListedAfter::Refresh);
-  return View();
+  if (!shown || !HasCurrentEntry(state_)) return View();
+  const std::int32_t named = state_.CurrentIndex;
+  if ((*state_.FileList)[named].Name == *shown) return View();
+  // The picture shown has gone: the entry the title names now is shown, or the first
+  // picture after it.
+  StepOutcome outcome;
+  if (ShowsPicture(named))
+    outcome.landed = named;
+  else
+    outcome = StepFrom(*state_.FileList, state_.CurrentDirectory, named, +1);
+  return Land(outcome);
 }
 
 Settings ViewerSession::SettingsForDialog() {

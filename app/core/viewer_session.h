@@ -27,7 +27,13 @@ namespace kadris {
 // What the window is to show after an operation.
 struct SessionView {
   std::optional<std::string> open;  // a file to open, decode and draw; none: the picture stays
-  std::optional<QString> title;     // the caption; none before the first listing ("Кадрис")
+  // `open` was named by the user (command line, drop, open dialog) or chosen at start-up:
+  // when it shows no picture, one line on standard error says why.
+  bool openNamed = false;
+  // A line for standard error, "NAME: reason", of a name given on the command line that is
+  // not opened because it shows no picture.
+  std::optional<std::string> notShown;
+  std::optional<QString> title;  // the caption; none before the first listing ("Кадрис")
   bool steppingEnabled = false;  // "Предыдущее", "Следующее", "Первое", "Последнее"
   // A timer to start afresh with its interval, or to stop; none: the timer runs on as it is.
   std::optional<TimerSwitch> slideTimer;
@@ -59,7 +65,9 @@ class ViewerSession {
   // The folder a refresh tick lists: the one shown, once anything has been listed.
   std::optional<std::string> FolderToRefresh() const;
   // A listing of `directory` made off the window's thread; dropped when the viewer has
-  // moved to another folder since.
+  // moved to another folder since. When the picture shown has gone from it, the entry the
+  // title now names is opened (passing over entries without a picture, as a step does), so
+  // that title and picture agree; a list left empty shows the empty list's title.
   SessionView TakeListing(const std::string& directory, std::vector<FileEntry> entries);
 
   // The settings the dialog is filled from. Opening the dialog clamps the slide interval in
@@ -95,6 +103,7 @@ class ViewerSession {
   SessionView OpenAndList(const std::string& fileName, const std::string& directory);
   // Whether the step found something to open or list; `opened` gets the file to open.
   bool RunStartupStep(const StartupStep& step, std::optional<std::string>& opened);
+  bool ShowsPicture(std::int32_t index) const;
   void List(ListedAfter after);
   void Place(ListedAfter after);
   SessionView Land(const StepOutcome& outcome);

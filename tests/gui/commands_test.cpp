@@ -1,5 +1,5 @@
-// The commands beyond the viewer's seven: full screen, the larger scales, copy, drag out,
-// Home and End, pause.
+// The commands beyond the seven the viewer began with: full screen, the larger scales,
+// copy, drag out, Home and End, pause, Ctrl+Q; the picture's wheel, double click and menu.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,11 +11,13 @@
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
+#include <QWheelEvent>
 #include <filesystem>
 
 #include "dialog_start.h"
 #include "layout.h"
 #include "open_image.h"
+#include "picture_box.h"
 #include "picture_fit.h"
 #include "picture_rows.h"
 #include "sample.h"
@@ -285,6 +287,67 @@ TEST_F(CommandsTest, PauseDoesNothingWithoutASlideShow) {
 }
 
 // ---- the open dialog's start ----
+
+// The wheel over the picture steps (down the next, up the previous, a fine wheel's parts
+// adding up to a notch); a double click toggles full screen; nothing steps before anything
+// is listed.
+TEST_F(CommandsTest, WheelStepsAndDoubleClickTogglesFullScreenOnThePicture) {
+  MainWindow& w = Build();
+  ShowActive(w);
+  QWidget& box = const_cast<PictureBox&>(w.Picture());
+  const auto turn = [&](int delta) {
+    QWheelEvent wheel(QPointF(10, 10), box.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&box, &wheel);
+  };
+  turn(-120);
+  EXPECT_EQ(Title(), "Кадрис");
+  for (const char* name : {"A.SCR", "B.SCR", "C.SCR"}) WriteScr(name);
+  w.AcceptDroppedFiles({Dir() + "A.SCR"});
+  const struct {
+    int delta;
+    const char* title;
+  } turns[] = {{-120, "Кадрис : 2/3  B.SCR"}, {-120, "Кадрис : 3/3  C.SCR"}, {120, "Кадрис : 2/3  B.SCR"},
+               {60, "Кадрис : 2/3  B.SCR"},   {60, "Кадрис : 1/3  A.SCR"},   {-240, "Кадрис : 3/3  C.SCR"}};
+  for (const auto& t : turns) {
+    turn(t.delta);
+    EXPECT_EQ(Title(), QString::fromUtf8(t.title)) << t.delta;
+  }
+  QTest::mouseDClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_TRUE(w.IsFullScreen());
+  QTest::mouseDClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_FALSE(w.IsFullScreen());
+}
+
+// The picture's menu offers "Открыть" and every item of "Вид", in its order.
+TEST_F(CommandsTest, PictureMenuOffersOpenAndTheViewItems) {
+  MainWindow& w = Build();
+  QList<QAction*> expected = {&w.CommandAction(Command::Open), nullptr};
+  expected += w.ViewMenu().actions();
+  const QList<QAction*> offered = w.PictureContextMenu().actions();
+  ASSERT_EQ(offered.size(), expected.size());
+  for (qsizetype i = 0; i < offered.size(); ++i) {
+    if (expected[i] == nullptr || expected[i]->isSeparator())
+      EXPECT_TRUE(offered[i]->isSeparator()) << i;
+    else
+      EXPECT_EQ(offered[i], expected[i]) << i;
+  }
+  EXPECT_EQ(w.Picture().contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+// Ctrl+Q closes the viewer, saving what a close saves.
+TEST_F(CommandsTest, CtrlQClosesAndSaves) {
+  WriteScr("A.SCR");
+  WriteConfiguration({{"Запуск недавнего файла", "1"}, {"Сохранять координаты главного окна", "1"}});
+  MainWindow& w = Build();
+  w.AcceptDroppedFiles({Dir() + "A.SCR"});
+  ShowActive(w);
+  QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(w.isVisible());
+  const std::string saved = ConfigurationText();
+  EXPECT_NE(saved.find("Недавний файл=" + Dir() + "A.SCR"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Высота="), std::string::npos) << saved;
+}
 
 }  // namespace
 }  // namespace kadris::testing

@@ -594,15 +594,23 @@ TEST_F(SettingsDialogTest, WithoutFreezeApplyWritesNoGeometry) {
   EXPECT_EQ(stored.size(), 12u);
 }
 
-TEST_F(AllOnSettingsDialogTest, EnterAndEscapeNeitherCloseItNorPressAButton) {
+// Enter presses no button; Escape closes the dialog as its close button does, applying
+// nothing and giving the main window back.
+TEST_F(AllOnSettingsDialogTest, EnterPressesNoButtonAndEscapeClosesWithoutApplying) {
+  mainWindow.setEnabled(false);
   Open();
   dialog->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+  Click(SlideShow);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     QTest::keyClick(Field(RefreshField), key);
     EXPECT_TRUE(dialog->isVisible()) << key;
-    EXPECT_TRUE(Box(SlideShow)->isChecked()) << key;
+    EXPECT_FALSE(Box(SlideShow)->isChecked()) << key;
   }
+  QTest::keyClick(Field(RefreshField), Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(mainWindow.isEnabled());
+  EXPECT_EQ(settings.SlideShow, 1);
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 

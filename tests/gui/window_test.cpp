@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -94,6 +95,7 @@ TEST_F(WindowTest, CommandsCarryTheirCaptionsHintsKeysAndEnabling) {
       {Command::First, "Первое", "Первое изображение", "Home", false},
       {Command::Last, "Последнее", "Последнее изображение", "End", false},
       {Command::Pause, "Пауза показа слайдов", nullptr, "P", true},
+      {Command::Quit, "Выход", nullptr, "Ctrl+Q", true},
       {Command::LeaveFullScreen, "Выйти из полноэкранного режима", nullptr, "Esc", false},
   };
   for (const auto& c : cases) {
@@ -122,7 +124,8 @@ TEST_F(WindowTest, CommandsCarryTheirCaptionsHintsKeysAndEnabling) {
                                  &w.CommandAction(Command::Copy),
                                  &w.CommandAction(Command::First),
                                  &w.CommandAction(Command::Last),
-                                 &w.CommandAction(Command::Pause)};
+                                 &w.CommandAction(Command::Pause),
+                                 &w.CommandAction(Command::Quit)};
   ASSERT_EQ(view.size(), items.size());
   for (qsizetype i = 0; i < view.size(); ++i) {
     if (items[i] == nullptr)
@@ -443,6 +446,40 @@ TEST_F(WindowTest, ASaveThatFailsAtCloseIsReportedInOneLine) {
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
   EXPECT_NE(errors.find(file + ": cannot write the settings"), std::string::npos) << errors;
   EXPECT_FALSE(w.isVisible());
+}
+
+// "Применить" that cannot write the file says so in a box naming the file; the applied
+// choices hold meanwhile, and the close still reports its own failed save in one line.
+TEST_F(WindowTest, AnApplyThatCannotSaveShowsABoxNamingTheFile) {
+  WriteConfiguration({});
+  const std::string file = dir / "Кадрис.кфг";
+  ::chmod(file.c_str(), 0444);  // the user's "read-only": never replaced
+  MainWindow& w = Build();
+  w.show();
+  QString boxTitle, boxText;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+      if (box->text().startsWith(QStringLiteral("Показ слайдов"))) box->setChecked(true);
+    QTimer::singleShot(0, [&] {
+      QWidget* message = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(message)) {
+        boxTitle = box->windowTitle();
+        boxText = box->text();
+        box->close();
+      }
+    });
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("Применить")) button->click();
+    dialog->close();
+  });
+  w.SettingsItem().trigger();
+  EXPECT_EQ(boxTitle, QStringLiteral("Настройки не сохранены"));
+  EXPECT_TRUE(boxText.contains(QString::fromStdString(file))) << boxText.toStdString();
+  EXPECT_TRUE(boxText.contains(QStringLiteral("Причина"))) << boxText.toStdString();
+  EXPECT_TRUE(w.SlideTimer().isActive());
+  EXPECT_EQ(w.Session().CurrentSettings().SlideShow, 1);
 }
 
 TEST_F(WindowTest, OpenDialogOffersOneExistingImageFromTheRecentFile) {

@@ -134,6 +134,9 @@ TEST(WindowTitle, ShowsPositionCountAndName) {
       {StateOf(names, NotInList), "/other/WIDE.HGR", QStringLiteral("Кадрис : 0/17  WIDE.HGR")},
       {StateOf({}, 0), "/pictures/Дом.scr", QStringLiteral("Кадрис : 0/0  Дом.scr")},
       {StateOf({}, 0), "", QStringLiteral("Кадрис : 0/0")},
+      {StateOf({"x\ny.scr"}, 0), "", QStringLiteral("Кадрис : 1/1  x\uFFFDy.scr")},
+      {StateOf({}, 0), "/pictures/a\nb\x1b[2J\x7f\tc.scr",
+       QStringLiteral("Кадрис : 0/0  a\uFFFDb\uFFFD[2J\uFFFD\uFFFDc.scr")},
       {WindowFileState{}, "/pictures/PIC.SCR", std::nullopt},
   };
   for (auto c : cases) {

@@ -30,7 +30,8 @@ class SessionTest : public ::testing::Test {
   }
   // The start-up as a drop of `file` opens it.
   SessionView StartWith(const std::string& file, const Settings& settings = {}) {
-    return session->Start(settings, {{StartupOpen::NamedFile, file, PathPartOf(file), EntryPick::First}, {}});
+    return session->Start(settings,
+                          {{StartupOpen::NamedFile, file, PathPartOf(file), EntryPick::First}, {}, {}});
   }
 
   TempDir dir;
@@ -203,7 +204,7 @@ TEST_F(SessionTest, DropsAndAStartUpFolderOpenWhatTheyName) {
   std::filesystem::create_directory(dir.Path() / "0.SCR");
   ViewerSession& s = Make();
   const SessionView started =
-      s.Start({}, {{StartupOpen::NamedFolder, {}, Folder(), EntryPick::FirstPicture}, {}});
+      s.Start({}, {{StartupOpen::NamedFolder, {}, Folder(), EntryPick::FirstPicture}, {}, {}});
   EXPECT_EQ(started.open, Folder() + "A.SCR");
   EXPECT_EQ(started.title, QStringLiteral("Кадрис : 2/3  A.SCR"));
   EXPECT_EQ(s.Drop({Folder() + "notes.txt"}), std::nullopt);
