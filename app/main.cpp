@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QIcon>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -58,6 +59,14 @@ bool IsQtOption(std::string_view option, const kadris::NextArgument& next) {
   return IsOneOf(option, kQtFlags);
 }
 
+// Whether there is a display for Qt to show the window on: X needs DISPLAY, Wayland
+// WAYLAND_DISPLAY; a platform named by -platform or QT_QPA_PLATFORM is Qt's to judge.
+// Without any, QApplication would abort with advice to reinstall Qt.
+bool DisplayGiven(bool platformNamed) {
+  return platformNamed || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 // Placing and centring the window is part of the program, and native Wayland lets no
 // client do either; XWayland does.
 void PreferXWayland() {
@@ -79,12 +88,25 @@ int main(int argc, char* argv[]) {
   // Read before Qt starts, so that --help and a wrong option never need a display. The
   // first operand is the file to show; QApplication gets the whole line.
   std::optional<std::string> file;
-  const kadris::ArgumentReaders readers{IsQtOption, [&](std::string_view operand) {
+  bool platformNamed = false;
+  const kadris::ArgumentReaders readers{[&](std::string_view option, const kadris::NextArgument& next) {
+                                          if (option == "-platform" || option.starts_with("-platform="))
+                                            platformNamed = true;
+                                          return IsQtOption(option, next);
+                                        },
+                                        [&](std::string_view operand) {
                                           if (!file) file = operand;
                                           return true;
                                         }};
   if (const std::optional<int> status = kadris::ReadCommandLine(argc, argv, kProgram, readers))
     return *status;
+  if (!DisplayGiven(platformNamed)) {
+    std::fputs(
+        "kadris: no display: neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no screen to show "
+        "the window on (kadris-convert makes PNG files of pictures without one)\n",
+        stderr);
+    return 1;
+  }
 
   PreferXWayland();
   QApplication application(argc, argv);

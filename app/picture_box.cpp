@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cstdlib>
 
 namespace kadris {
 
@@ -43,11 +44,12 @@ void PictureBox::wheelEvent(QWheelEvent* event) {
   // which add up to a step.
   constexpr int Notch = 120;
   wheelTurned_ += event->angleDelta().y();
-  while (wheelTurned_ <= -Notch || wheelTurned_ >= Notch) {
-    const int direction = wheelTurned_ < 0 ? +1 : -1;
-    wheelTurned_ += direction * Notch;
+  const int notches = wheelTurned_ / Notch;
+  wheelTurned_ -= notches * Notch;
+  // Turned down (towards the user) the delta is negative: the next picture.
+  const int direction = notches < 0 ? +1 : -1;
+  for (int notch = 0; notch < std::abs(notches); ++notch)
     if (wheelStep_) wheelStep_(direction);
-  }
   event->accept();
 }
 

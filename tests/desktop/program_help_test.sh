@@ -37,5 +37,12 @@ for program in "$@"; do
     >/dev/null 2>"$work/err"
   status=$?
   [[ $status -eq 124 ]] || fail "kadris -platform offscreen without a display exited $status: $(cat "$work/err")"
+  # Without any display it says so in one line, names the converter, and exits 1.
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 5 "$work/viewer/kadris" "$work/picture.scr" \
+    >"$work/out" 2>"$work/err"
+  status=$?
+  [[ $status -eq 1 && ! -s "$work/out" && $(wc -l <"$work/err") -eq 1 ]] ||
+    fail "kadris without a display exited $status: $(cat "$work/err")"
+  grep -q '^kadris: no display: .*kadris-convert' "$work/err" || fail "kadris without a display said: $(cat "$work/err")"
 done
 echo "help: all checks passed"
