@@ -32,25 +32,15 @@ source "$(dirname "$0")/helpers.sh"
 
 prepare_viewer "$program"
 
-title() { xdotool getwindowname "$window" 2> /dev/null; }
-start_viewer() {
-  "$work/bin/kadris" 2> "$work/stderr" &
-  viewer_pid=$!
-  wait_for 10 find_window || fail "no window appeared"
+# start_on_recent: the viewer, once it shows the recent file.
+start_on_recent() {
+  start_viewer
   wait_for 10 title_starts "Кадрис : " || fail "recent file not opened: '$(title)'"
-  focus
-}
-title_starts() { [[ $(title) == "$1"* ]]; }
-focus() { xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window"; }
-stop_viewer() {
-  kill -TERM "$viewer_pid"
-  wait "$viewer_pid" || true
-  viewer_pid=
 }
 
 # Full screen.
 configure
-start_viewer
+start_on_recent
 before=$(outer)
 xdotool key F11
 wait_for 10 outer_is "0 0 1600 1200" || fail "F11: frame at $(outer), not covering the 1600x1200 screen"
@@ -110,7 +100,7 @@ stop_viewer
 # xdotool presses a letter by the key, and in the group, that holds it: a Cyrillic letter
 # is the physical key in the Russian group, a Latin one the same key in the Latin group.
 configure "Показ слайдов=1" "Интервал слайдов=1"
-start_viewer
+start_on_recent
 
 centred() {
   local x y w h
