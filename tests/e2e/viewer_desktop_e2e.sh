@@ -58,17 +58,16 @@ for cycle in 1 2 3; do
 done
 echo "ok: three starts and closes keep the frame at 100,120 400x500"
 
-# Reloads.
+# Reloads, each followed by a step: once the step shows, the reload before it is done, and
+# a frame it moved or grew would have.
 start_on_recent
-xdotool windowfocus --sync "$window" 2> /dev/null || true
 for reload in 1 2 3; do
-  xdotool key r
-  sleep 0.3
-  wait_for 10 outer_is "100 120 400 500" || fail "reload $reload: frame at $(outer)"
+  xdotool key r Right
+  wait_for 10 title_is "Кадрис : 2/2  B.SCR" || fail "reload $reload: the step after it did not show: '$(title)'"
+  outer_is "100 120 400 500" || fail "reload $reload: frame at $(outer)"
+  xdotool key Left
+  wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "reload $reload: the step back did not show: '$(title)'"
 done
-# A reload that grew the window late would show by now.
-sleep 0.5
-outer_is "100 120 400 500" || fail "after the reloads: frame at $(outer)"
 echo "ok: three reloads keep the frame"
 
 # The single and the double picture.
@@ -115,11 +114,10 @@ find_dialog() {
   [[ -n $dialog ]]
 }
 wait_for 10 find_dialog || fail "no dialog titled \"Открыть\""
+# The keys reach the dialog in order once it has the keyboard.
 xdotool windowfocus --sync "$dialog" 2> /dev/null || true
-sleep 0.3
 xdotool key ctrl+a
 xdotool type --delay 50 "A.SCR"
-sleep 0.3
 xdotool key Return
 wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "the typed name did not open: '$(title)'"
 xdotool key Right
