@@ -206,9 +206,9 @@ case $rows in
       rm -f "$show/D.SCR"
       before=$(snapshot)
       wait_for 15 title_shows "E.SCR" || fail_later "the renamed file never came: '$title'"
+      # Five steps of the show, each seen as a new title: none lands on a file that is gone.
       for _ in 1 2 3 4 5; do
-        sleep 1
-        read_title
+        wait_for 10 title_differs_from "$title" || { fail_later "the slide show stopped at '$title'"; break; }
         [[ $title == *D.SCR* || $title == *C.SCR* ]] && fail_later "shows a file that is gone: '$title'"
       done
       press_right "slide show after renames"
