@@ -33,7 +33,7 @@ TEST_F(MgsFiles, ReadsAsFarAsTheFileGoes) {
   };
   for (const Case& c : cases) {
     Open(Bytes(c.size, c.fill), "pic.mgs");
-    ASSERT_FALSE(outcome.Failure);
+    ASSERT_TRUE(outcome.Failure.Ok());
     EXPECT_EQ(Work(255, 191), c.pixel) << c.size;
     EXPECT_EQ(screen.Border, c.border) << c.size;
   }
@@ -41,7 +41,7 @@ TEST_F(MgsFiles, ReadsAsFarAsTheFileGoes) {
 
 TEST_F(MgsFiles, AnUnreadableFileShowsBlack) {
   OpenMissing("missing.mgs");
-  EXPECT_TRUE(outcome.Failure);
+  EXPECT_FALSE(outcome.Failure.Ok());
   EXPECT_EQ(screen.Border, Black);
 }
 

@@ -66,7 +66,7 @@ TEST_F(MultiblockAndMgsFiles, ColorsReachTheLinesTheirLayoutGivesThem) {
   for (const Case& c : cases) {
     const bool mgs = std::string(c.name).ends_with(".mgs");
     Open(FileWith(mgs ? MgsSize : MultiblockSize, c.code, c.colors), c.name);
-    ASSERT_FALSE(outcome.Failure) << c.name;
+    ASSERT_TRUE(outcome.Failure.Ok()) << c.name;
     const int x = c.column * 8 + 5;
     for (int line = 0; line < 8; ++line) {
       const bool colored = line >= c.firstLine && line < c.firstLine + c.lines;

@@ -39,7 +39,7 @@ TEST_F(MultiblockFiles, CodesWithoutLayoutShortAndUnreadableFiles) {
   for (std::uint8_t code : {6, 7, 10, 255}) {
     noLayout[4] = code;
     const OpenOutcome outcome = Open(noLayout, "none.mg4");
-    EXPECT_FALSE(outcome.Failure);
+    EXPECT_TRUE(outcome.Failure.Ok());
     EXPECT_EQ(outcome.Decoder, DecoderId::Multiblock);
     EXPECT_EQ(Work(100, 100), 0) << int(code);
     EXPECT_EQ(screen.Border, Black);
@@ -56,11 +56,11 @@ TEST_F(MultiblockFiles, CodesWithoutLayoutShortAndUnreadableFiles) {
 
   for (std::size_t size : {0u, 4u}) {
     const OpenOutcome outcome = Open(Bytes(size, 8), "tiny.mg1");
-    EXPECT_TRUE(outcome.Failure) << size;
+    EXPECT_FALSE(outcome.Failure.Ok()) << size;
     EXPECT_EQ(screen.DisplayMode, 0);
     EXPECT_EQ(Work(0, 0), 0);
   }
-  EXPECT_FALSE(Open(MultiblockFile(8, 5), "header-only.mg1").Failure);
+  EXPECT_TRUE(Open(MultiblockFile(8, 5), "header-only.mg1").Failure.Ok());
 }
 
 }  // namespace
