@@ -268,9 +268,9 @@ void MainWindow::OpenFile(const std::string& fileName, bool named) {
   const OpenOutcome outcome = OpenImageFile(screen_, fileName);
   // A file that cannot be read is said wherever it was met; one that was read but holds no
   // picture is said when the user asked for it by name, in the converter's words.
-  const ReadFailure why = outcome.Failure ? outcome.Failure : named ? WhyNoPicture(outcome) : std::nullopt;
-  if (why) std::cerr << "kadris: " << fileName << ": " << *why << std::endl;
-  pictureShown_ = !outcome.Failure;
+  const Status why = !outcome.Failure.Ok() ? outcome.Failure : named ? WhyNoPicture(outcome) : Status::Success();
+  if (!why.Ok()) std::cerr << "kadris: " << fileName << ": " << why.Reason() << std::endl;
+  pictureShown_ = outcome.Failure.Ok();
   pictureBox_->SetPicture(PictureImage(screen_));
   // A picture of the other width takes another place on a full screen.
   if (heldFrame_) LayoutPictureBox();

@@ -17,11 +17,9 @@
 #include <string_view>
 
 #include "descriptor.h"
+#include "status.h"
 
 namespace kadris {
-
-// Why a file was not written, worded to follow "FILE: "; nothing when it was.
-using WriteFailure = std::optional<std::string>;
 
 // A folder held open, so that everything written into it lands in that folder even when
 // it is moved or renamed meanwhile, and nothing is left behind in it.
@@ -30,7 +28,7 @@ class OutputFolder {
   explicit OutputFolder(const std::filesystem::path& folder);
 
   // Why the folder could not be opened; nothing when it is open.
-  const WriteFailure& Error() const { return error_; }
+  const Status& Error() const { return error_; }
 
   // Replaces the file `name` in this folder by `bytes`, whole or not at all.
   // - A symbolic link (a chain too) is followed: the links stay, their target gets the bytes.
@@ -41,15 +39,15 @@ class OutputFolder {
   //   permissions carry over.
   // - Temporary files that killed writers left for this name are removed first.
   // On failure the old file is untouched and no temporary file stays.
-  WriteFailure WriteWhole(const std::string& name, std::string_view bytes) const;
+  Status WriteWhole(const std::string& name, std::string_view bytes) const;
 
  private:
   Descriptor fd_;
-  WriteFailure error_;
+  Status error_;
 };
 
 // OutputFolder(the file's folder).WriteWhole(its name).
-WriteFailure WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
+Status WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
 // Which file a name leads to.
 struct FileIdentity {
@@ -65,7 +63,7 @@ std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file);
 // truncates it and writes `bytes`. What exists there must be a regular file: a directory,
 // FIFO, device or socket is refused and left as it is, as is the file `notInto` names
 // (a program's own input). A refusal touches nothing; a failed write leaves the file empty.
-WriteFailure WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
-                              std::optional<FileIdentity> notInto = std::nullopt);
+Status WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
+                        std::optional<FileIdentity> notInto = std::nullopt);
 
 }  // namespace kadris

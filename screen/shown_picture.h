@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "image_file.h"
 #include "open_image.h"
+#include "status.h"
 
 namespace kadris {
 
@@ -18,9 +18,9 @@ enum class ScrSizes {
   LayoutsOnly,
 };
 
-// Nothing when `outcome` drew a picture; otherwise why not, worded to follow "FILE: ": the
+// Success when `outcome` drew a picture; otherwise why not, worded to follow "FILE: ": the
 // file could not be read, its extension names no format, or the format holds no picture at
 // this size (a .SCR of a size `sizes` refuses, a .HGR).
-ReadFailure WhyNoPicture(const OpenOutcome& outcome, ScrSizes sizes = ScrSizes::LayoutRule);
+Status WhyNoPicture(const OpenOutcome& outcome, ScrSizes sizes = ScrSizes::LayoutRule);
 
 }  // namespace kadris

@@ -232,7 +232,7 @@ bool ChangeFile(const fs::path& file, Unchanged unchanged, Change&& change) {
   const std::string before = found->profile.Text();
   change(found->profile, found->missing);
   if (unchanged == Unchanged::Skipped && !found->missing && found->profile.Text() == before) return true;
-  return !WriteFileWhole(file, found->profile.Text()).has_value();
+  return WriteFileWhole(file, found->profile.Text()).Ok();
 }
 
 struct GeometryChange {
@@ -348,7 +348,8 @@ void ReadConfiguration(Settings& settings, const fs::path& file) {
   if (text.state == FileState::Missing) {
     // Viewers started together may all find no file: the first one made is kept.
     const SettingsLock lock(file);
-    if (ReadFileText(file).state == FileState::Missing) WriteFileWhole(file, profile.Text());
+    if (ReadFileText(file).state == FileState::Missing && !WriteFileWhole(file, profile.Text()).Ok())
+      ReportSettingsNotWritten(file);
   }
 }
 

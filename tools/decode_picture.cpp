@@ -4,12 +4,12 @@
 
 namespace kadris {
 
-ToolFailure DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
+Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
   return WhyNoPicture(OpenImageFile(screen, fileName), sizes);
 }
 
-ToolFailure DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes,
-                               std::string_view extension, ScrSizes sizes) {
+Status DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes, std::string_view extension,
+                          ScrSizes sizes) {
   return WhyNoPicture(OpenImageBytes(screen, fileBytes, extension), sizes);
 }
 

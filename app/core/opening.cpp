@@ -24,8 +24,8 @@ std::string WhyNotOpened(const std::string& fileName) {
   Screen scratch;
   // The decode is the converter's own road to its reason; a file that would decode is one
   // the viewer's drops leave alone.
-  return WhyNoPicture(OpenImageFile(scratch, fileName))
-      .value_or("no picture: the viewer opens no file of this extension");
+  const Status shown = WhyNoPicture(OpenImageFile(scratch, fileName));
+  return shown.Ok() ? "no picture: the viewer opens no file of this extension" : shown.Reason();
 }
 
 std::int32_t RandomChoice(std::size_t count, std::mt19937& random) {
