@@ -87,15 +87,20 @@ constexpr std::array<CommandEntry, CommandCount> CommandTable = {{
     {Command::Last, "Последнее", "Последнее изображение", Qt::Key_End, NoKeys, false, &MainWindow::ShowLast},
     {Command::Pause, "Пауза показа слайдов", nullptr, Qt::Key_P, NoKeys, true, &MainWindow::TogglePause},
     {Command::Quit, "Выход", nullptr, CtrlQ, NoKeys, true, &MainWindow::Quit},
+    {Command::NextScreen, "Следующий экран файла", nullptr, Qt::Key_PageDown, NoKeys, true,
+     &MainWindow::ShowNextScreen},
+    {Command::PreviousScreen, "Предыдущий экран файла", nullptr, Qt::Key_PageUp, NoKeys, true,
+     &MainWindow::ShowPreviousScreen},
     {Command::LeaveFullScreen, "Выйти из полноэкранного режима", nullptr, Qt::Key_Escape, NoKeys, false,
      &MainWindow::LeaveFullScreen},
 }};
 // clang-format on
 
 // The commands the "Вид" menu shows after the viewer's own four, past a separator.
-constexpr std::array AppendedViewCommands = {Command::FullScreen, Command::ScaleThree, Command::ScaleFour,
-                                             Command::Copy,       Command::First,      Command::Last,
-                                             Command::Pause,      Command::Quit};
+constexpr std::array AppendedViewCommands = {Command::FullScreen,    Command::ScaleThree, Command::ScaleFour,
+                                             Command::Copy,          Command::First,      Command::Last,
+                                             Command::Pause,         Command::Quit,       Command::NextScreen,
+                                             Command::PreviousScreen};
 
 // The client area the window is built with.
 constexpr QSize InitialClientSize(286, 273);
@@ -253,7 +258,7 @@ void MainWindow::Show(const SessionView& view) {
   if (view.notShown) std::cerr << "kadris: " << *view.notShown << std::endl;
   if (view.listAgain) refresher_->ListSoon(*view.listAgain);
   if (view.open) {
-    OpenFile(*view.open, view.openNamed);
+    OpenFile(*view.open, view.openScreen, view.openNamed);
     DrawPicture();
   }
   if (view.title) setWindowTitle(*view.title);
@@ -264,11 +269,13 @@ void MainWindow::Show(const SessionView& view) {
   CommandAction(Command::Pause).setChecked(session_.Paused());
 }
 
-void MainWindow::OpenFile(const std::string& fileName, bool named) {
-  const OpenOutcome outcome = OpenImageFile(screen_, fileName);
+void MainWindow::OpenFile(const std::string& fileName, int screenIndex, bool named) {
+  const OpenOutcome outcome = OpenImageFile(screen_, fileName, screenIndex);
   // A file that cannot be read is said wherever it was met; one that was read but holds no
   // picture is said when the user asked for it by name, in the converter's words.
-  const Status why = !outcome.Failure.Ok() ? outcome.Failure : named ? WhyNoPicture(outcome) : Status::Success();
+  const Status why = !outcome.Failure.Ok() ? outcome.Failure
+                     : named               ? WhyNoPicture(outcome)
+                                           : Status::Success();
   if (!why.Ok()) std::cerr << "kadris: " << fileName << ": " << why.Reason() << std::endl;
   pictureShown_ = outcome.Failure.Ok();
   pictureBox_->SetPicture(PictureImage(screen_));
@@ -297,6 +304,8 @@ void MainWindow::ShowNext() { Show(session_.Step(+1)); }
 void MainWindow::ShowPrevious() { Show(session_.Step(-1)); }
 void MainWindow::ShowFirst() { Show(session_.GoTo(ListEnd::First)); }
 void MainWindow::ShowLast() { Show(session_.GoTo(ListEnd::Last)); }
+void MainWindow::ShowNextScreen() { Show(session_.StepScreen(+1)); }
+void MainWindow::ShowPreviousScreen() { Show(session_.StepScreen(-1)); }
 
 bool MainWindow::HandleKeyDown(int key) {
   for (const CommandEntry& entry : CommandTable) {

@@ -51,9 +51,11 @@ enum class Command {
   Last,
   Pause,
   Quit,
+  NextScreen,
+  PreviousScreen,
   LeaveFullScreen
 };
-inline constexpr int CommandCount = 16;
+inline constexpr int CommandCount = 18;
 
 class StartUpListing;
 
@@ -92,6 +94,8 @@ class MainWindow : public QMainWindow {
   void CopyPicture();
   void ShowFirst();
   void ShowLast();
+  void ShowNextScreen();
+  void ShowPreviousScreen();
   void TogglePause();
   void OpenSettings();
   void ShowAbout();
@@ -146,7 +150,7 @@ class MainWindow : public QMainWindow {
   void Show(const SessionView& view);
   // Opens and decodes `fileName`. A file that cannot be read is said on standard error; one
   // that shows no picture too, when the user named it (`named`).
-  void OpenFile(const std::string& fileName, bool named);
+  void OpenFile(const std::string& fileName, int screenIndex, bool named);
   // Runs a command as its key would: only while it is enabled.
   void RunCommand(Command command);
   void BuildPictureMenu();

@@ -140,6 +140,11 @@ inline constexpr std::array<char, detail::ImageFileMaskLength() + 1> ImageFileMa
   return text;
 }();
 
+// The folder list's patterns of tapes, snapshots and disk images, shaped as ImageFileMask
+// is; the open dialog offers them as an entry of their own after the specified one. No
+// such format is read yet: the mask is empty.
+inline constexpr std::array<char, 1> ContainerFileMask{};
+
 // The upper-cased extensions a dropped file may have. .HGR and .HRG are both taken: the
 // first is what the file list's neighbours call it, the second what the mask lists.
 inline constexpr std::array<std::string_view, detail::DropExtensionCount()> DropExtensions = [] {

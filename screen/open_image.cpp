@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 
 #include "formats.h"
 
@@ -23,14 +24,24 @@ Status Decode(Screen& screen, const ImageFormat& format, std::span<const std::ui
   return failure;
 }
 
+// A picture file holds one screen: asking for another draws nothing.
+Status OneScreen(int screenIndex) {
+  if (screenIndex == 0) return Status::Success();
+  return Status::Failed("no picture: no screen " + std::to_string(screenIndex + 1) + " in a file of one");
+}
+
 }  // namespace
 
-OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_view extension) {
+OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_view extension,
+                      int screenIndex) {
   ClearForDecode(screen);
   OpenOutcome outcome;
+  outcome.ScreenIndex = screenIndex;
   outcome.Decoder = DecoderForExtension(extension);
   const ImageFormat* format = FormatOfDecoder(outcome.Decoder);
   if (!format) return outcome;
+  outcome.Failure = OneScreen(screenIndex);
+  if (!outcome.Failure.Ok()) return outcome;
   // On the stack: a step through a folder opens one picture after another, and none needs
   // the heap for its few kilobytes.
   std::array<std::uint8_t, LargestCapacity> buffer;
@@ -43,17 +54,20 @@ OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_v
   return outcome;
 }
 
-OpenOutcome OpenImageFile(Screen& screen, const std::string& fileName) {
-  return OpenImage(screen, fileName, ExtensionOf(fileName));
+OpenOutcome OpenImageFile(Screen& screen, const std::string& fileName, int screenIndex) {
+  return OpenImage(screen, fileName, ExtensionOf(fileName), screenIndex);
 }
 
 OpenOutcome OpenImageBytes(Screen& screen, std::span<const std::uint8_t> fileBytes,
-                           std::string_view extension) {
+                           std::string_view extension, int screenIndex) {
   ClearForDecode(screen);
   OpenOutcome outcome;
+  outcome.ScreenIndex = screenIndex;
   outcome.Decoder = DecoderForExtension(extension);
   const ImageFormat* format = FormatOfDecoder(outcome.Decoder);
   if (!format) return outcome;
+  outcome.Failure = OneScreen(screenIndex);
+  if (!outcome.Failure.Ok()) return outcome;
   const auto capacity = static_cast<std::size_t>(format->Capacity);
   outcome.FileSize = fileBytes.size();
   if (fileBytes.size() >= capacity) {

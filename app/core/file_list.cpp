@@ -195,7 +195,7 @@ std::vector<FileEntry> SortedEntries(const std::string& directory) {
       const std::string_view name = entry->d_name;
       if (name == "." || name == "..") continue;
       QString text = TextOf(name);
-      if (!MatchesImageFileMask(text)) continue;
+      if (!MatchesListedMasks(text)) continue;
       keys.Add(std::move(text));
       entries.push_back(EntryOf(directory, *entry));
     }

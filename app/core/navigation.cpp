@@ -42,18 +42,23 @@ std::int32_t PlaceInList(const std::vector<FileEntry>& list, std::string_view na
 std::optional<QString> WindowTitle(const WindowFileState& state) {
   if (!state.FileList) return std::nullopt;
   const QString count = QString::fromStdString(state.FileCountText);
+  // Which of several screens of one file is shown, after its name.
+  const QString screen = state.ScreenCount > 1
+                             ? QStringLiteral(" (%1/%2)").arg(state.ScreenIndex + 1).arg(state.ScreenCount)
+                             : QString();
   if (HasCurrentEntry(state))
     return QStringLiteral("Кадрис : %1/%2  %3")
-        .arg(state.CurrentIndex + 1)
-        .arg(count, VisibleName((*state.FileList)[state.CurrentIndex].Name));
+               .arg(state.CurrentIndex + 1)
+               .arg(count, VisibleName((*state.FileList)[state.CurrentIndex].Name)) +
+           screen;
   const std::string shown = NamePartOf(state.CurrentFileName);
   QString title = QStringLiteral("Кадрис : 0/") + count;
-  if (!shown.empty()) title += QStringLiteral("  ") + VisibleName(shown);
+  if (!shown.empty()) title += QStringLiteral("  ") + VisibleName(shown) + screen;
   return title;
 }
 
 StepOutcome StepFrom(const std::vector<FileEntry>& list, const std::string& directory, std::int32_t from,
-                     int direction) {
+                     int direction, const PictureTest& holdsPicture) {
   StepOutcome outcome;
   const auto count = static_cast<std::int32_t>(list.size());
   if (count == 0 || (from != NotInList && (from < 0 || from >= count))) return outcome;
@@ -67,7 +72,7 @@ StepOutcome StepFrom(const std::vector<FileEntry>& list, const std::string& dire
     const FileEntry& entry = list[index];
     if (entry.IsDirectory || entry.NoTarget) continue;
     const std::string path = JoinPath(directory, entry.Name);
-    if (IsExistingFile(path)) {
+    if (holdsPicture ? holdsPicture(path) : IsExistingFile(path)) {
       outcome.landed = index;
       return outcome;
     }
@@ -76,9 +81,10 @@ StepOutcome StepFrom(const std::vector<FileEntry>& list, const std::string& dire
   return outcome;
 }
 
-StepOutcome FindListEnd(const std::vector<FileEntry>& list, const std::string& directory, ListEnd end) {
+StepOutcome FindListEnd(const std::vector<FileEntry>& list, const std::string& directory, ListEnd end,
+                        const PictureTest& holdsPicture) {
   // A step from outside the list starts at the end it heads for.
-  return StepFrom(list, directory, NotInList, end == ListEnd::First ? +1 : -1);
+  return StepFrom(list, directory, NotInList, end == ListEnd::First ? +1 : -1, holdsPicture);
 }
 
 }  // namespace kadris

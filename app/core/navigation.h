@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,8 @@ std::int32_t PlaceInList(const std::vector<FileEntry>& list, std::string_view na
 // "Кадрис : <position>/<count>  <name>" for the entry at CurrentIndex. Without one (an
 // image the list does not hold, an empty or vanished folder) the position is 0 and the
 // name that of the image shown, if any. Nothing before the first listing. Control
-// characters in a name are shown as U+FFFD.
+// characters in a name are shown as U+FFFD. A file of several screens says which is shown
+// after its name: "game.tzx (2/3)".
 std::optional<QString> WindowTitle(const WindowFileState& state);
 
 struct StepOutcome {
@@ -52,14 +54,17 @@ struct StepOutcome {
 // one for good: those the listing found to be subdirectories or links to nothing cost
 // nothing here, and only an entry the step would land on is looked at again on the disk
 // (a file gone since the listing is passed over too). With no such entry in the whole
-// round, nothing is landed on. An index outside the list lands nowhere.
+// round, nothing is landed on. An index outside the list lands nowhere. `holdsPicture`
+// judges the entry a step would land on (by its path); IsExistingFile when empty.
+using PictureTest = std::function<bool(const std::string& path)>;
 StepOutcome StepFrom(const std::vector<FileEntry>& list, const std::string& directory, std::int32_t from,
-                     int direction);
+                     int direction, const PictureTest& holdsPicture = {});
 
 enum class ListEnd { First, Last };
 
 // The first (or last) entry that is an existing file, passing over entries that hold no
 // picture as a step does.
-StepOutcome FindListEnd(const std::vector<FileEntry>& list, const std::string& directory, ListEnd end);
+StepOutcome FindListEnd(const std::vector<FileEntry>& list, const std::string& directory, ListEnd end,
+                        const PictureTest& holdsPicture = {});
 
 }  // namespace kadris

@@ -6,8 +6,25 @@
 namespace kadris {
 
 ViewerSession::ViewerSession(std::filesystem::path configurationFile, DirectoryLister list,
-                             std::uint32_t randomSeed)
-    : configurationFile_(std::move(configurationFile)), list_(std::move(list)), random_(randomSeed) {}
+                             std::uint32_t randomSeed, ScreenCounter countScreens)
+    : configurationFile_(std::move(configurationFile)),
+      list_(std::move(list)),
+      countScreens_(std::move(countScreens)),
+      random_(randomSeed) {}
+
+PictureTest ViewerSession::Judge(int& screens) const {
+  return [this, &screens](const std::string& path) {
+    if (!IsExistingFile(path)) return false;
+    // A tape, snapshot or disk image without a screen is a file without a picture.
+    screens = countScreens_(path);
+    return screens > 0;
+  };
+}
+
+void ViewerSession::ShowScreensOf(const std::string& fileName) {
+  state_.ScreenCount = countScreens_(fileName);
+  state_.ScreenIndex = 0;
+}
 
 SessionView ViewerSession::View() const {
   SessionView view;
@@ -51,6 +68,7 @@ SessionView ViewerSession::Start(const Settings& settings, const StartupPlan& pl
   const TimerPlan timers = TimersOf(settings_);
   slide_ = timers.Slide;
   refresh_ = timers.Refresh;
+  if (opened) ShowScreensOf(*opened);
   SessionView view = View();
   view.open = std::move(opened);
   view.openNamed = true;
@@ -97,6 +115,7 @@ bool ViewerSession::RunStartupStep(const StartupStep& step, std::optional<std::s
 SessionView ViewerSession::OpenAndList(const std::string& fileName, const std::string& directory) {
   state_.CurrentFileName = fileName;
   state_.CurrentDirectory = directory;
+  ShowScreensOf(fileName);
   List(ListedAfter::Open);
   SessionView view = View();
   view.open = fileName;
@@ -116,10 +135,12 @@ std::optional<SessionView> ViewerSession::Drop(const std::vector<std::string>& f
   return OpenAndList(*accepted, PathPartOf(*accepted));
 }
 
-SessionView ViewerSession::Land(const StepOutcome& outcome) {
+SessionView ViewerSession::Land(const StepOutcome& outcome, int screens) {
   if (outcome.landed) {
     state_.CurrentIndex = *outcome.landed;
     state_.CurrentFileName = JoinPath(state_.CurrentDirectory, (*state_.FileList)[*outcome.landed].Name);
+    state_.ScreenCount = screens;
+    state_.ScreenIndex = 0;
   }
   SessionView view = View();
   if (outcome.landed) view.open = state_.CurrentFileName;
@@ -131,12 +152,27 @@ SessionView ViewerSession::Land(const StepOutcome& outcome) {
 
 SessionView ViewerSession::Step(int direction) {
   if (!state_.FileList) return View();
-  return Land(StepFrom(*state_.FileList, state_.CurrentDirectory, state_.CurrentIndex, direction));
+  int screens = 1;
+  const StepOutcome outcome =
+      StepFrom(*state_.FileList, state_.CurrentDirectory, state_.CurrentIndex, direction, Judge(screens));
+  return Land(outcome, screens);
 }
 
 SessionView ViewerSession::GoTo(ListEnd end) {
   if (!state_.FileList) return View();
-  return Land(FindListEnd(*state_.FileList, state_.CurrentDirectory, end));
+  int screens = 1;
+  const StepOutcome outcome = FindListEnd(*state_.FileList, state_.CurrentDirectory, end, Judge(screens));
+  return Land(outcome, screens);
+}
+
+SessionView ViewerSession::StepScreen(int direction) {
+  const int count = state_.ScreenCount;
+  if (count <= 1) return View();
+  state_.ScreenIndex = ((state_.ScreenIndex + direction) % count + count) % count;
+  SessionView view = View();
+  view.open = state_.CurrentFileName;
+  view.openScreen = state_.ScreenIndex;
+  return view;
 }
 
 SessionView ViewerSession::SlideTick() {
@@ -152,12 +188,6 @@ std::optional<std::string> ViewerSession::FolderToRefresh() const {
   return state_.CurrentDirectory;
 }
 
-bool ViewerSession::ShowsPicture(std::int32_t index) const {
-  const FileEntry& entry = (*state_.FileList)[index];
-  return !entry.IsDirectory && !entry.NoTarget &&
-         IsExistingFile(JoinPath(state_.CurrentDirectory, entry.Name));
-}
-
 SessionView ViewerSession::TakeListing(const std::string& directory, std::vector<FileEntry> entries) {
   if (!state_.FileList || directory != state_.CurrentDirectory) return View();
   // The title named the picture shown: the refresh must leave them agreeing.
@@ -170,12 +200,15 @@ SessionView ViewerSession::TakeListing(const std::string& directory, std::vector
   if ((*state_.FileList)[named].Name == *shown) return View();
   // The picture shown has gone: the entry the title names now is shown, or the first
   // picture after it.
+  int screens = 1;
+  const PictureTest holdsPicture = Judge(screens);
+  const FileEntry& entry = (*state_.FileList)[named];
   StepOutcome outcome;
-  if (ShowsPicture(named))
+  if (!entry.IsDirectory && !entry.NoTarget && holdsPicture(JoinPath(state_.CurrentDirectory, entry.Name)))
     outcome.landed = named;
   else
-    outcome = StepFrom(*state_.FileList, state_.CurrentDirectory, named, +1);
-  return Land(outcome);
+    outcome = StepFrom(*state_.FileList, state_.CurrentDirectory, named, +1, holdsPicture);
+  return Land(outcome, screens);
 }
 
 Settings ViewerSession::SettingsForDialog() {

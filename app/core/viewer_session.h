@@ -18,6 +18,7 @@
 #include "dialog_choices.h"
 #include "intervals.h"
 #include "navigation.h"
+#include "opening.h"
 #include "startup_plan.h"
 #include "window_file_state.h"
 #include "window_placement.h"
@@ -27,6 +28,7 @@ namespace kadris {
 // What the window is to show after an operation.
 struct SessionView {
   std::optional<std::string> open;  // a file to open, decode and draw; none: the picture stays
+  int openScreen = 0;               // the screen of `open` to draw, 0-based
   // `open` was named by the user (command line, drop, open dialog) or chosen at start-up:
   // when it shows no picture, one line on standard error says why.
   bool openNamed = false;
@@ -43,10 +45,13 @@ struct SessionView {
 
 // Reads a directory's image files, sorted.
 using DirectoryLister = std::function<std::vector<FileEntry>(const std::string& directory)>;
+// How many screens a file holds (ScreensIn).
+using ScreenCounter = std::function<int(const std::string& fileName)>;
 
 class ViewerSession {
  public:
-  ViewerSession(std::filesystem::path configurationFile, DirectoryLister list, std::uint32_t randomSeed);
+  ViewerSession(std::filesystem::path configurationFile, DirectoryLister list, std::uint32_t randomSeed,
+                ScreenCounter countScreens = ScreensIn);
 
   // The start-up, with the settings read from the file and the plan made of them: opens
   // what the plan asks for and starts the timers whose settings are on.
@@ -59,8 +64,11 @@ class ViewerSession {
   std::optional<SessionView> Drop(const std::vector<std::string>& fileNames);
 
   SessionView Step(int direction);  // +1 "Следующее", -1 "Предыдущее"
-  SessionView GoTo(ListEnd end);    // "Первое", "Последнее"
-  SessionView SlideTick();          // the slide timer's tick
+  // The next (+1) or previous (-1) screen of the file shown, round its screens; nothing
+  // when it holds one screen (or none).
+  SessionView StepScreen(int direction);
+  SessionView GoTo(ListEnd end);  // "Первое", "Последнее"
+  SessionView SlideTick();        // the slide timer's tick
 
   // The folder a refresh tick lists: the one shown, once anything has been listed.
   std::optional<std::string> FolderToRefresh() const;
@@ -103,14 +111,18 @@ class ViewerSession {
   SessionView OpenAndList(const std::string& fileName, const std::string& directory);
   // Whether the step found something to open or list; `opened` gets the file to open.
   bool RunStartupStep(const StartupStep& step, std::optional<std::string>& opened);
-  bool ShowsPicture(std::int32_t index) const;
+  // The judge of an entry a step lands on: an existing file that holds a screen; the
+  // screens it holds are left in `screens`.
+  PictureTest Judge(int& screens) const;
+  void ShowScreensOf(const std::string& fileName);
   void List(ListedAfter after);
   void Place(ListedAfter after);
-  SessionView Land(const StepOutcome& outcome);
+  SessionView Land(const StepOutcome& outcome, int screens);
   TimerSwitch SlideTimer() const;
 
   std::filesystem::path configurationFile_;
   DirectoryLister list_;
+  ScreenCounter countScreens_;
   std::mt19937 random_;
   Settings settings_;
   WindowFileState state_;

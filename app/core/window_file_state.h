@@ -24,6 +24,10 @@ struct WindowFileState {
   std::optional<std::vector<FileEntry>> FileList;  // absent until the first listing
   std::int32_t CurrentIndex = 0;
   std::string FileCountText;  // entries of the last listing, in decimal
+  // The screens of the current file (a tape, snapshot or disk image may hold several, or
+  // none) and the one shown, 0-based.
+  int ScreenCount = 1;
+  int ScreenIndex = 0;
 };
 
 }  // namespace kadris

@@ -96,6 +96,8 @@ TEST_F(WindowTest, CommandsCarryTheirCaptionsHintsKeysAndEnabling) {
       {Command::Last, "Последнее", "Последнее изображение", "End", false},
       {Command::Pause, "Пауза показа слайдов", nullptr, "P", true},
       {Command::Quit, "Выход", nullptr, "Ctrl+Q", true},
+      {Command::NextScreen, "Следующий экран файла", nullptr, "PgDown", true},
+      {Command::PreviousScreen, "Предыдущий экран файла", nullptr, "PgUp", true},
       {Command::LeaveFullScreen, "Выйти из полноэкранного режима", nullptr, "Esc", false},
   };
   for (const auto& c : cases) {
@@ -125,7 +127,9 @@ TEST_F(WindowTest, CommandsCarryTheirCaptionsHintsKeysAndEnabling) {
                                  &w.CommandAction(Command::First),
                                  &w.CommandAction(Command::Last),
                                  &w.CommandAction(Command::Pause),
-                                 &w.CommandAction(Command::Quit)};
+                                 &w.CommandAction(Command::Quit),
+                                 &w.CommandAction(Command::NextScreen),
+                                 &w.CommandAction(Command::PreviousScreen)};
   ASSERT_EQ(view.size(), items.size());
   for (qsizetype i = 0; i < view.size(); ++i) {
     if (items[i] == nullptr)
@@ -491,7 +495,7 @@ TEST_F(WindowTest, OpenDialogOffersOneExistingImageFromTheRecentFile) {
   w.show();
   OpenWithDialog(w, [&](QFileDialog& dialog) {
     EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(dialog.nameFilters(), QStringList{DialogNameFilter()});
+    EXPECT_EQ(dialog.nameFilters(), DialogNameFilters());
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontResolveSymlinks));
     EXPECT_EQ(dialog.selectedFiles(), QStringList{QString::fromStdString(Dir() + "A.SCR")});
     dialog.selectFile(QString::fromStdString(Dir() + "B.SCR"));

@@ -38,12 +38,23 @@ TEST(ImageFileMask, MatchesItsPatternsWhateverTheLetterCase) {
   for (const auto& c : cases) EXPECT_EQ(MatchesImageFileMask(QString::fromUtf8(c.name)), c.listed) << c.name;
 }
 
-TEST(ImageFileMask, DialogFilterShowsTheMaskAndMatchesEitherCase) {
-  const QString filter = DialogNameFilter();
+// The specified filter comes first, whole; the containers' patterns follow in an entry of
+// their own when there are any.
+TEST(ImageFileMask, DialogFiltersShowTheMasksAndMatchEitherCase) {
+  const QStringList filters = DialogNameFilters();
+  ASSERT_FALSE(filters.isEmpty());
+  const QString filter = filters.front();
   EXPECT_TRUE(filter.startsWith(QString::fromLatin1(ImageFileMask.data()) + " ("));
   EXPECT_TRUE(filter.contains("*.[sS][cC][rR]"));
   EXPECT_TRUE(filter.contains("*.[mM][gG]?"));
   EXPECT_TRUE(filter.contains("*.3"));
+  const QString containers = QString::fromLatin1(ContainerFileMask.data());
+  EXPECT_EQ(filters.size(), containers.isEmpty() ? 1 : 2);
+  if (!containers.isEmpty()) {
+    EXPECT_TRUE(filters.back().startsWith(containers + " ("));
+    for (const QString& pattern : containers.split(u';', Qt::SkipEmptyParts))
+      EXPECT_TRUE(MatchesListedMasks(pattern.mid(2).prepend(u"Game.").toUpper())) << pattern.toStdString();
+  }
 }
 
 TEST(ListImageFiles, ListsMatchingEntriesSubdirectoriesFirstInLocaleOrder) {

@@ -213,5 +213,47 @@ TEST_F(SessionTest, DropsAndAStartUpFolderOpenWhatTheyName) {
   EXPECT_EQ(dropped->open, Folder() + "B.SCR");
 }
 
+// Screens inside one file, with a stand-in for the container readers: GAME.TAP holds three,
+// EMPTY.TAP none, every other file one. Page Down and Page Up go round the screens of the
+// file shown; the steps by file pass over a file without a screen and start each file at
+// its first.
+TEST_F(SessionTest, ScreensOfOneFileAreSteppedApartFromTheFiles) {
+  Write({"A.SCR", "EMPTY.TAP", "GAME.TAP", "Z.SCR"});
+  const auto screens = [](const std::string& path) {
+    const std::string name = NamePartOf(path);
+    return name == "GAME.TAP" ? 3 : name == "EMPTY.TAP" ? 0 : 1;
+  };
+  const auto list = [](const std::string&) {
+    return std::vector<FileEntry>{{"A.SCR"}, {"EMPTY.TAP"}, {"GAME.TAP"}, {"Z.SCR"}};
+  };
+  session.emplace(dir.Path() / "Кадрис.кфг", list, 1, screens);
+  ViewerSession& s = *session;
+  s.OpenChosen(Folder() + "A.SCR");
+  EXPECT_EQ(s.StepScreen(+1).open, std::nullopt) << "one screen: nothing to step to";
+
+  SessionView view = s.Step(+1);
+  EXPECT_EQ(view.open, Folder() + "GAME.TAP") << "a file without a screen is passed over";
+  EXPECT_EQ(view.openScreen, 0);
+  EXPECT_EQ(view.title, QStringLiteral("Кадрис : 3/4  GAME.TAP (1/3)"));
+  const struct {
+    int direction;
+    int screen;
+  } presses[] = {{+1, 1}, {+1, 2}, {+1, 0}, {-1, 2}, {-1, 1}};
+  for (const auto& press : presses) {
+    view = s.StepScreen(press.direction);
+    EXPECT_EQ(view.open, Folder() + "GAME.TAP");
+    EXPECT_EQ(view.openScreen, press.screen);
+    EXPECT_EQ(view.title, QStringLiteral("Кадрис : 3/4  GAME.TAP (%1/3)").arg(press.screen + 1));
+  }
+  view = s.Step(+1);
+  EXPECT_EQ(view.title, QStringLiteral("Кадрис : 4/4  Z.SCR"));
+  view = s.Step(-1);
+  EXPECT_EQ(view.title, QStringLiteral("Кадрис : 3/4  GAME.TAP (1/3)")) << "a file starts at its first screen";
+  EXPECT_EQ(view.openScreen, 0);
+  EXPECT_EQ(s.Step(-1).title, QStringLiteral("Кадрис : 1/4  A.SCR"));
+  EXPECT_EQ(s.GoTo(ListEnd::Last).title, QStringLiteral("Кадрис : 4/4  Z.SCR"));
+  EXPECT_EQ(s.OpenChosen(Folder() + "GAME.TAP").title, QStringLiteral("Кадрис : 3/4  GAME.TAP (1/3)"));
+}
+
 }  // namespace
 }  // namespace kadris
