@@ -543,9 +543,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     slideTimer_.stop();
     refreshTimer_.stop();
     state_.FileList.reset();
-    if (!SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName, state_.CurrentDirectory,
-                           Geometry()))
-      ReportSettingsNotWritten(configurationFile_);
+    if (const WriteFailure failure = SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName,
+                                                       state_.CurrentDirectory, Geometry()))
+      ReportSettingsNotWritten(configurationFile_, *failure);
   }
   event->accept();
 }

@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ class OutputFolder {
   // Why the folder could not be opened; nothing when it is open.
   const WriteFailure& Error() const { return error_; }
 
+  // Why WriteWhole would refuse the folder itself (it cannot be opened, the user may not
+  // write into it, or it is marked read-only for everyone); nothing when it takes files.
+  WriteFailure Refusal() const;
+
   // Replaces the file `name` in this folder by `bytes`, whole or not at all.
   // - A symbolic link (a chain too) is followed: the links stay, their target gets the bytes.
   // - What lies there must be a regular file the user may write: a directory, FIFO, device
@@ -50,6 +55,38 @@ class OutputFolder {
 
 // OutputFolder(the file's folder).WriteWhole(its name).
 WriteFailure WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
+
+// Asked once the new file is complete, just before it takes the target's name: false
+// keeps the old file, removes the new one and fails the write with kReplacedMeanwhile.
+using StillCurrent = std::function<bool()>;
+inline constexpr const char* kReplacedMeanwhile = "replaced by another program meanwhile";
+
+// The file a path leads to once the symbolic links at its name are followed, as WriteWhole
+// follows them: the folder the chain ends in, held open, and the name there (which need not
+// exist yet). A caller that locks, reads and replaces one file resolves it once with this,
+// so that the three reach the same file however the links run.
+class LinkTarget {
+ public:
+  explicit LinkTarget(const std::filesystem::path& file);
+
+  // Why the links could not be followed; nothing when Folder() and Name() are the target.
+  const WriteFailure& Error() const { return error_; }
+  int Folder() const { return folder_.Get(); }
+  const std::string& Name() const { return name_; }
+
+  // OutputFolder::WriteWhole's replacement, at this target; `stillCurrent`, when given,
+  // decides at the last moment whether the old file may still be replaced.
+  WriteFailure WriteWhole(std::string_view bytes, const StillCurrent& stillCurrent = {}) const;
+
+ private:
+  friend class OutputFolder;
+  LinkTarget() = default;
+  WriteFailure Follow(int start, std::string name);
+
+  Descriptor folder_;
+  std::string name_;
+  WriteFailure error_;
+};
 
 // Which file a name leads to.
 struct FileIdentity {

@@ -4,6 +4,7 @@
 //   DIR/<target>.dict  libFuzzer's dictionary, where one helps
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -80,8 +81,12 @@ std::string WrittenConfiguration(const fs::path& dir) {
   settings.OpenRecentFile = 1;
   settings.RecentDirectory = "/home/user/Картинки/";
   settings.RecentFile = "/home/user/Картинки/ZX.SCR";
-  kadris::SaveConfiguration(settings, file);
-  kadris::SaveWindowGeometry(settings, file, StillWindow());
+  kadris::WriteFailure failure = kadris::SaveConfiguration(settings, file);
+  if (!failure) failure = kadris::SaveWindowGeometry(settings, file, StillWindow());
+  if (failure) {
+    std::fprintf(stderr, "kadris-fuzz-seeds: %s: %s\n", file.c_str(), failure->c_str());
+    std::exit(1);
+  }
   const std::string text = kadris::ReadFileText(file).bytes;
   fs::remove(file);
   return text;

@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 #include "configuration.h"
 #include "dialog_choices.h"
@@ -197,14 +198,14 @@ void SettingsDialog::ApplySettings() {
       timer->stop();
     }
   }
-  bool written = SaveConfiguration(context_.settings, before, context_.configurationFile);
+  WriteFailure failure = SaveConfiguration(context_.settings, before, context_.configurationFile);
   if (freezeGeometry_->isChecked()) {
-    written =
-        SaveWindowGeometry(context_.settings, context_.configurationFile, context_.mainWindowPlacement) &&
-        written;
+    WriteFailure geometry =
+        SaveWindowGeometry(context_.settings, context_.configurationFile, context_.mainWindowPlacement);
+    if (!failure) failure = std::move(geometry);
   }
   // The settings in memory and the timers hold; only the next start would not see them.
-  if (!written) ReportSettingsNotWritten(context_.configurationFile);
+  if (failure) ReportSettingsNotWritten(context_.configurationFile, *failure);
 }
 
 void SettingsDialog::ValidateRefreshField() {

@@ -1,0 +1,169 @@
+#include "configuration_store.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "configuration.h"
+#include "configuration_keys.h"
+#include "profile_file.h"
+#include "settings_lock.h"
+
+namespace kadris {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How often a save reads the file again when it was changed behind it. Only a program that
+// ignores the lock can change it, and each time it does so its change is in: a few turns
+// are plenty, and no file can keep a save going round for ever.
+constexpr int kAttempts = 5;
+
+// Why a file as it was found must not be replaced: its lines would be lost.
+WriteFailure Unchangeable(const FileText& found) {
+  if (found.state == FileState::Missing || (found.state == FileState::Read && !found.partial)) return std::nullopt;
+  if (found.state == FileState::Read) return "larger than " + std::to_string(kLargestProfile / 1024) + " KiB";
+  return found.reason;
+}
+
+std::optional<FileIdentity> IdentityAt(const LinkTarget& target) {
+  struct stat status {};
+  if (::fstatat(target.Folder(), target.Name().c_str(), &status, 0) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino};
+}
+
+// The file as a save read it.
+struct Found {
+  FileText text;
+  std::optional<FileIdentity> identity;
+  friend bool operator==(const Found&, const Found&) = default;
+};
+
+Found Read(const LinkTarget& target) {
+  Found found{ReadFileText(target.Folder(), target.Name()), std::nullopt};
+  found.identity = IdentityAt(target);
+  return found;
+}
+
+// Whether a save replaces the file when it finds every value already there.
+enum class Unchanged { Written, Skipped };
+
+WriteFailure ChangeFile(const fs::path& file, Unchanged unchanged, const ProfileChange& change) {
+  const LinkTarget target(file);
+  if (target.Error()) return target.Error();
+  const SettingsLock lock(target.Folder());
+  bool saidWithoutLock = false;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const Found found = Read(target);
+    if (WriteFailure refusal = Unchangeable(found.text)) return refusal;
+    const bool missing = found.text.state == FileState::Missing;
+    IniProfile profile = missing ? IniProfile() : ParseProfile(found.text.bytes);
+    const std::string before = profile.Text();
+    change(profile, missing);
+    if (unchanged == Unchanged::Skipped && !missing && profile.Text() == before) return std::nullopt;
+    if (!lock.Held() && !saidWithoutLock) {
+      std::fprintf(stderr, "kadris: %s: saving the settings without the lock: %s\n", file.c_str(),
+                   lock.Reason().c_str());
+      saidWithoutLock = true;
+    }
+    bool replacedMeanwhile = false;
+    WriteFailure failure = target.WriteWhole(profile.Text(), [&] {
+      replacedMeanwhile = Read(target) != found;
+      return !replacedMeanwhile;
+    });
+    if (!replacedMeanwhile) return failure;
+  }
+  return std::string(kReplacedMeanwhile) + " at every attempt";
+}
+
+StoredGeometry StoredForm(const WindowPlacement& window) {
+  return StoredFormOf(window.Left(), window.Top(), window.Width(), window.Height());
+}
+
+// Once saved, memory holds what the file holds.
+void Remember(Settings& settings, const WindowPlacement& window) {
+  const StoredGeometry stored = StoredForm(window);
+  settings.WindowX = stored.x;
+  settings.WindowY = stored.y;
+  settings.WindowHeight = stored.height;
+  settings.WindowWidth = stored.width;
+}
+
+}  // namespace
+
+void ReadConfiguration(Settings& settings, const fs::path& file) {
+  const FileText text = ReadFileText(file);
+  if (text.partial) {
+    std::fprintf(stderr,
+                 "kadris: %s: larger than %zu KiB, not a file the viewer wrote: only its first part is "
+                 "read, and it is never written\n",
+                 file.c_str(), kLargestProfile / 1024);
+  }
+  const IniProfile profile = ParseProfile(text.bytes);
+  if (profile.Encoding() == TextEncoding::Utf8)
+    std::fprintf(stderr, "kadris: %s: the settings are in UTF-8, so they are read and written in UTF-8\n",
+                 file.c_str());
+  ReadKeys(profile, settings);
+  // A directory of that name counts as no file, and none is made in its place.
+  if (text.state != FileState::Missing) return;
+  // Viewers started together may all find no file: the first one made is kept.
+  const WriteFailure failure = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& made, bool missing) {
+    if (missing) WriteKeys(made, settings);
+  });
+  if (failure) ReportSettingsNotWritten(file, *failure);
+}
+
+WriteFailure ChangeConfigurationFile(const fs::path& file, const ProfileChange& change) {
+  return ChangeFile(file, Unchanged::Skipped, change);
+}
+
+WriteFailure SaveConfiguration(const Settings& settings, const fs::path& file) {
+  return ChangeFile(file, Unchanged::Written, [&](IniProfile& profile, bool) { WriteOptionKeys(profile, settings); });
+}
+
+WriteFailure SaveConfiguration(const Settings& settings, const Settings& before, const fs::path& file) {
+  const OptionKeys changed = ChangedOptionKeys(settings, before);
+  if (changed.none()) return std::nullopt;
+  return ChangeFile(file, Unchanged::Written, [&](IniProfile& profile, bool missing) {
+    // A file gone since the start is made anew, whole.
+    WriteOptionKeys(profile, settings, missing ? EveryOptionKey : changed);
+  });
+}
+
+WriteFailure SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowPlacement& window) {
+  WriteFailure failure = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool missing) {
+    // A file gone since the start is made anew with the options the geometry needs to count.
+    if (missing) WriteOptionKeys(profile, settings);
+    WriteGeometry(profile, StoredForm(window));
+  });
+  if (!failure) Remember(settings, window);
+  return failure;
+}
+
+WriteFailure SaveRecentOnClose(Settings& settings, const fs::path& file, const std::string& currentFileName,
+                               const std::string& currentDirectory, const WindowPlacement& window) {
+  settings.RecentFile = currentFileName;
+  settings.RecentDirectory = currentDirectory;
+  const bool recentFile = settings.OpenRecentFile == 1;
+  const bool recentDirectory = settings.OpenFromRecentDirectory == 1;
+  // Frozen geometry is the user's choice for every start: closing never overwrites it.
+  const bool geometry = settings.SaveGeometryOnClose == 1 && settings.UseFrozenGeometry == 0;
+  if (!recentFile && !recentDirectory && !geometry) return std::nullopt;
+
+  WriteFailure failure = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool missing) {
+    // A file gone since the start is made anew with the options these keys need to count.
+    if (missing) WriteOptionKeys(profile, settings);
+    if (recentFile) WriteRecent(profile, RecentKey::File, settings.RecentFile);
+    if (recentDirectory) WriteRecent(profile, RecentKey::Directory, settings.RecentDirectory);
+    if (geometry) WriteGeometry(profile, StoredForm(window));
+  });
+  if (!failure && geometry) Remember(settings, window);
+  return failure;
+}
+
+void ReportSettingsNotWritten(const fs::path& file, const std::string& reason) {
+  std::fprintf(stderr, "kadris: %s: cannot write the settings: %s\n", file.c_str(), reason.c_str());
+}
+
+}  // namespace kadris
