@@ -146,6 +146,39 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UnknownKeyChangesNothing", "Чужой ключ", "1", [](Settings&) {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file missing at a reload (deleted while the viewer ran) is made from memory: the keys a
+// read would have read, so that reading it back gives what memory holds.
+TEST_F(ConfigurationTest, AMissingFileIsMadeOfTheKeysAReadWouldRead) {
+  struct Case {
+    int height;
+    std::vector<const char*> geometry;  // the geometry keys the file then holds
+  };
+  for (const Case& c : {Case{300, {"Высота", "x", "y", "Ширина"}}, Case{19, {"Высота"}}}) {
+    SCOPED_TRACE(c.height);
+    fs::remove(file_);
+    Settings memory = ReadBaseline();
+    memory.SaveGeometryOnClose = 1;
+    memory.WindowHeight = c.height;
+    memory.WindowX = 10;
+    memory.WindowY = -20;
+    memory.WindowWidth = 400;
+    Settings read = memory;
+    ReadConfiguration(read, file_);
+    EXPECT_EQ(read, memory);
+    for (const char* key : {"Высота", "x", "y", "Ширина"}) {
+      const bool held = std::find(c.geometry.begin(), c.geometry.end(), std::string_view(key)) != c.geometry.end();
+      EXPECT_EQ(Stored(key).has_value(), held) << key;
+    }
+    Settings fresh;
+    fresh.SaveGeometryOnClose = 1;
+    ReadConfiguration(fresh, file_);
+    fresh.WindowX = memory.WindowX;  // left unread below a height of 20
+    fresh.WindowY = memory.WindowY;
+    fresh.WindowWidth = memory.WindowWidth;
+    EXPECT_EQ(fresh, memory);
+  }
+}
+
 TEST_F(ConfigurationTest, StoredGeometryIsAppliedFromAHeightOfTwenty) {
   struct Case {
     const char* flag;
