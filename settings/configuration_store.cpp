@@ -22,7 +22,8 @@ constexpr int kAttempts = 5;
 
 // Why a file as it was found must not be replaced: its lines would be lost.
 WriteFailure Unchangeable(const FileText& found) {
-  if (found.state == FileState::Missing || (found.state == FileState::Read && !found.partial)) return std::nullopt;
+  if (found.state == FileState::Missing || (found.state == FileState::Read && !found.partial))
+    return std::nullopt;
   if (found.state == FileState::Read) return "larger than " + std::to_string(kLargestProfile / 1024) + " KiB";
   return found.reason;
 }
@@ -119,7 +120,8 @@ WriteFailure ChangeConfigurationFile(const fs::path& file, const ProfileChange& 
 }
 
 WriteFailure SaveConfiguration(const Settings& settings, const fs::path& file) {
-  return ChangeFile(file, Unchanged::Written, [&](IniProfile& profile, bool) { WriteOptionKeys(profile, settings); });
+  return ChangeFile(file, Unchanged::Written,
+                    [&](IniProfile& profile, bool) { WriteOptionKeys(profile, settings); });
 }
 
 WriteFailure SaveConfiguration(const Settings& settings, const Settings& before, const fs::path& file) {

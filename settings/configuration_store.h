@@ -42,7 +42,8 @@ using ProfileChange = std::function<void(IniProfile& profile, bool missing)>;
 // meanwhile (a viewer that gave up waiting for a stopped holder of the lock, or the holder
 // itself, going on), the save reads it again and applies `change` anew. A save that has to
 // go on without the lock says so in one line on standard error.
-[[nodiscard]] WriteFailure ChangeConfigurationFile(const std::filesystem::path& file, const ProfileChange& change);
+[[nodiscard]] WriteFailure ChangeConfigurationFile(const std::filesystem::path& file,
+                                                   const ProfileChange& change);
 
 // The savers below return why the file could not be written; the file and `settings` are
 // then as they were. A string with no Windows-1251 form is not written: its key keeps its
@@ -70,7 +71,8 @@ using ProfileChange = std::function<void(IniProfile& profile, bool missing)>;
 // file, so the viewer closed last leaves its geometry, even one that never moved.
 [[nodiscard]] WriteFailure SaveRecentOnClose(Settings& settings, const std::filesystem::path& file,
                                              const std::string& currentFileName,
-                                             const std::string& currentDirectory, const WindowPlacement& window);
+                                             const std::string& currentDirectory,
+                                             const WindowPlacement& window);
 
 // The one line on standard error of a save that failed, with its reason.
 void ReportSettingsNotWritten(const std::filesystem::path& file, const std::string& reason);

@@ -202,7 +202,8 @@ std::vector<FaultCase> FaultCases() {
          s.RecentFile = "/дом/画.scr";
        },
        nullptr, Utf8Kept, "UTF-8"},
-      {"Directory", [](const fs::path& f) { fs::create_directory(f); }, noChange, "is a directory", Nothing, ""},
+      {"Directory", [](const fs::path& f) { fs::create_directory(f); }, noChange, "is a directory", Nothing,
+       ""},
       {"Fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, noChange,
        "not a regular file", Nothing, ""},
       // Found as no file, so the start-up tries to make one, and says why it could not.
@@ -305,18 +306,24 @@ TEST_P(LinkTest, TheLinksStayAndTheFileTheyLeadToIsWritten) {
   EXPECT_EQ(NamesUnder(dir.Path()), names) << "no temporary file stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LinkTest,
-    ::testing::Values(
-        LinkCase{"Beside", {{"program/Кадрис.кфг", "real.kfg"}}, "program/real.kfg", fs::perms(0640), nullptr},
-        LinkCase{"ChainIntoAnotherFolder",
-                 {{"program/Кадрис.кфг", "../dotfiles/hop.kfg"}, {"dotfiles/hop.kfg", "../dotfiles/real.kfg"}},
-                 "dotfiles/real.kfg",
-                 fs::perms(0600),
-                 nullptr},
-        LinkCase{"ReadOnly", {{"program/Кадрис.кфг", "../dotfiles/real.kfg"}}, "dotfiles/real.kfg",
-                 fs::perms(0444), "read-only"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LinkTest,
+                         ::testing::Values(LinkCase{"Beside",
+                                                    {{"program/Кадрис.кфг", "real.kfg"}},
+                                                    "program/real.kfg",
+                                                    fs::perms(0640),
+                                                    nullptr},
+                                           LinkCase{"ChainIntoAnotherFolder",
+                                                    {{"program/Кадрис.кфг", "../dotfiles/hop.kfg"},
+                                                     {"dotfiles/hop.kfg", "../dotfiles/real.kfg"}},
+                                                    "dotfiles/real.kfg",
+                                                    fs::perms(0600),
+                                                    nullptr},
+                                           LinkCase{"ReadOnly",
+                                                    {{"program/Кадрис.кфг", "../dotfiles/real.kfg"}},
+                                                    "dotfiles/real.kfg",
+                                                    fs::perms(0444),
+                                                    "read-only"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 pid_t DeadProcess() {
   const pid_t child = ::fork();
@@ -486,7 +493,8 @@ TEST(SeveralViewersFaultTest, AStalledHolderDelaysASaveAndBothChangesSurvive) {
 // The lock some other viewer holds on the folder a file's links lead to.
 class FolderLock {
  public:
-  explicit FolderLock(const fs::path& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  explicit FolderLock(const fs::path& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
   }
   ~FolderLock() { Release(); }

@@ -166,7 +166,8 @@ TEST_F(ConfigurationTest, AMissingFileIsMadeOfTheKeysAReadWouldRead) {
     ReadConfiguration(read, file_);
     EXPECT_EQ(read, memory);
     for (const char* key : {"Высота", "x", "y", "Ширина"}) {
-      const bool held = std::find(c.geometry.begin(), c.geometry.end(), std::string_view(key)) != c.geometry.end();
+      const bool held =
+          std::find(c.geometry.begin(), c.geometry.end(), std::string_view(key)) != c.geometry.end();
       EXPECT_EQ(Stored(key).has_value(), held) << key;
     }
     Settings fresh;
