@@ -255,9 +255,9 @@ void MainWindow::StartTimers() {
 
 void MainWindow::OpenCurrentFile() {
   const OpenOutcome outcome = OpenImageFile(screen_, state_.CurrentFileName);
-  if (outcome.Failure)
-    std::cerr << "kadris: " << state_.CurrentFileName << ": " << *outcome.Failure << std::endl;
-  pictureShown_ = !outcome.Failure;
+  if (!outcome.Failure.Ok())
+    std::cerr << "kadris: " << state_.CurrentFileName << ": " << outcome.Failure.Reason() << std::endl;
+  pictureShown_ = outcome.Failure.Ok();
   pictureBox_->SetPicture(PictureImage(screen_));
   // A picture of the other width takes another place on a full screen.
   if (heldFrame_) LayoutPictureBox();
@@ -543,9 +543,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     slideTimer_.stop();
     refreshTimer_.stop();
     state_.FileList.reset();
-    if (const WriteFailure failure = SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName,
-                                                       state_.CurrentDirectory, Geometry()))
-      ReportSettingsNotWritten(configurationFile_, *failure);
+    const Status saved = SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName,
+                                           state_.CurrentDirectory, Geometry());
+    if (!saved.Ok()) ReportSettingsNotWritten(configurationFile_, saved.Reason());
   }
   event->accept();
 }

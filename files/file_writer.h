@@ -18,11 +18,9 @@
 #include <string_view>
 
 #include "descriptor.h"
+#include "status.h"
 
 namespace kadris {
-
-// Why a file was not written, worded to follow "FILE: "; nothing when it was.
-using WriteFailure = std::optional<std::string>;
 
 // A folder held open, so that everything written into it lands in that folder even when
 // it is moved or renamed meanwhile, and nothing is left behind in it.
@@ -31,11 +29,11 @@ class OutputFolder {
   explicit OutputFolder(const std::filesystem::path& folder);
 
   // Why the folder could not be opened; nothing when it is open.
-  const WriteFailure& Error() const { return error_; }
+  const Status& Error() const { return error_; }
 
   // Why WriteWhole would refuse the folder itself (it cannot be opened, the user may not
-  // write into it, or it is marked read-only for everyone); nothing when it takes files.
-  WriteFailure Refusal() const;
+  // write into it, or it is marked read-only for everyone); Ok when it takes files.
+  Status Refusal() const;
 
   // Replaces the file `name` in this folder by `bytes`, whole or not at all.
   // - A symbolic link (a chain too) is followed: the links stay, their target gets the bytes.
@@ -46,15 +44,15 @@ class OutputFolder {
   //   permissions carry over.
   // - Temporary files that killed writers left for this name are removed first.
   // On failure the old file is untouched and no temporary file stays.
-  WriteFailure WriteWhole(const std::string& name, std::string_view bytes) const;
+  Status WriteWhole(const std::string& name, std::string_view bytes) const;
 
  private:
   Descriptor fd_;
-  WriteFailure error_;
+  Status error_;
 };
 
 // OutputFolder(the file's folder).WriteWhole(its name).
-WriteFailure WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
+Status WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
 // Asked once the new file is complete, just before it takes the target's name: false
 // keeps the old file, removes the new one and fails the write with kReplacedMeanwhile.
@@ -69,23 +67,23 @@ class LinkTarget {
  public:
   explicit LinkTarget(const std::filesystem::path& file);
 
-  // Why the links could not be followed; nothing when Folder() and Name() are the target.
-  const WriteFailure& Error() const { return error_; }
+  // Why the links could not be followed; Ok when Folder() and Name() are the target.
+  const Status& Error() const { return error_; }
   int Folder() const { return folder_.Get(); }
   const std::string& Name() const { return name_; }
 
   // OutputFolder::WriteWhole's replacement, at this target; `stillCurrent`, when given,
   // decides at the last moment whether the old file may still be replaced.
-  WriteFailure WriteWhole(std::string_view bytes, const StillCurrent& stillCurrent = {}) const;
+  Status WriteWhole(std::string_view bytes, const StillCurrent& stillCurrent = {}) const;
 
  private:
   friend class OutputFolder;
   LinkTarget() = default;
-  WriteFailure Follow(int start, std::string name);
+  Status Follow(int start, std::string name);
 
   Descriptor folder_;
   std::string name_;
-  WriteFailure error_;
+  Status error_;
 };
 
 // Which file a name leads to.
@@ -102,7 +100,7 @@ std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file);
 // truncates it and writes `bytes`. What exists there must be a regular file: a directory,
 // FIFO, device or socket is refused and left as it is, as is the file `notInto` names
 // (a program's own input). A refusal touches nothing; a failed write leaves the file empty.
-WriteFailure WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
-                              std::optional<FileIdentity> notInto = std::nullopt);
+Status WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
+                        std::optional<FileIdentity> notInto = std::nullopt);
 
 }  // namespace kadris

@@ -12,11 +12,12 @@
 namespace kadris {
 namespace {
 
-std::string Reason(int code) { return std::strerror(code); }
+Status Reason(int code) { return Status::Failed(std::strerror(code)); }
 
-WriteFailure RefusalOf(const struct stat& status) {
-  if (const std::optional<FileError> problem = TypeProblem(status.st_mode)) return problem->Message();
-  return std::nullopt;
+Status RefusalOf(const struct stat& status) {
+  if (const std::optional<FileError> problem = TypeProblem(status.st_mode))
+    return Status::Failed(problem->Message());
+  return Status::Success();
 }
 
 }  // namespace
@@ -27,12 +28,12 @@ std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
   return FileIdentity{status.st_dev, status.st_ino};
 }
 
-WriteFailure WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
-                              std::optional<FileIdentity> notInto) {
+Status WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
+                        std::optional<FileIdentity> notInto) {
   // Looked at before the open, since opening a device for writing may already act on it.
   struct stat status {};
   if (::stat(file.c_str(), &status) == 0) {
-    if (WriteFailure refusal = RefusalOf(status)) return refusal;
+    if (Status refusal = RefusalOf(status); !refusal.Ok()) return refusal;
   } else if (errno != ENOENT) {
     return Reason(errno);
   }
@@ -41,8 +42,9 @@ WriteFailure WriteFileInPlace(const std::filesystem::path& file, std::string_vie
   Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666));
   if (!fd.Valid()) return Reason(errno);
   if (::fstat(fd.Get(), &status) != 0) return Reason(errno);
-  if (WriteFailure refusal = RefusalOf(status)) return refusal;
-  if (notInto && *notInto == FileIdentity{status.st_dev, status.st_ino}) return "is the input file";
+  if (Status refusal = RefusalOf(status); !refusal.Ok()) return refusal;
+  if (notInto && *notInto == FileIdentity{status.st_dev, status.st_ino})
+    return Status::Failed("is the input file");
   if (::ftruncate(fd.Get(), 0) != 0) return Reason(errno);
   if (!WriteAll(fd.Get(), bytes)) {
     const int code = errno;
@@ -51,7 +53,7 @@ WriteFailure WriteFileInPlace(const std::filesystem::path& file, std::string_vie
     return Reason(code);
   }
   if (!fd.Close()) return Reason(errno);
-  return std::nullopt;
+  return Status::Success();
 }
 
 }  // namespace kadris

@@ -26,7 +26,7 @@ constexpr int kMostLinks = 40;
 // short enough that a name near the length limit fails on its own account.
 constexpr std::size_t kNameKept = 200;
 
-std::string Reason(int code) { return std::strerror(code); }
+Status Reason(int code) { return Status::Failed(std::strerror(code)); }
 
 // With read access where there is, so that the folder can be listed and synced; a folder
 // the user may only enter and write into still takes files.
@@ -40,19 +40,20 @@ bool NamesNoFile(const std::string& name) { return name.empty() || name == "." |
 
 // Permission bits all cleared are the user's "read-only", kept even by a user whom the
 // system would let write (root): replacing such a file would undo the user's choice.
-WriteFailure RefusalOf(int folder, const std::string& name, const struct stat& existing) {
-  if (const std::optional<FileError> problem = TypeProblem(existing.st_mode)) return problem->Message();
-  if ((existing.st_mode & 0222) == 0) return "read-only";
+Status RefusalOf(int folder, const std::string& name, const struct stat& existing) {
+  if (const std::optional<FileError> problem = TypeProblem(existing.st_mode))
+    return Status::Failed(problem->Message());
+  if ((existing.st_mode & 0222) == 0) return Status::Failed("read-only");
   if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
-  return std::nullopt;
+  return Status::Success();
 }
 
-WriteFailure FolderRefusal(int folder) {
+Status FolderRefusal(int folder) {
   struct stat status {};
   if (::fstat(folder, &status) != 0) return Reason(errno);
-  if ((status.st_mode & 0222) == 0) return "read-only folder";
+  if ((status.st_mode & 0222) == 0) return Status::Failed("read-only folder");
   if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0) return Reason(errno);
-  return std::nullopt;
+  return Status::Success();
 }
 
 // Temporary files are named ".NAME.new-PID-N", so that a later writer can tell whose one
@@ -114,7 +115,7 @@ bool Fill(int fd, std::string_view bytes, int mode) {
 // A complete temporary file by its name in the folder, or why none could be written.
 struct Temporary {
   std::optional<std::string> name;
-  WriteFailure failure;
+  Status failure;
 };
 
 // An unnamed file gets its name only once it is complete, so a writer killed while
@@ -130,7 +131,7 @@ Temporary WriteUnnamedThenLink(int folder, const std::string& prefix, std::strin
     std::string name = TemporaryName(prefix);
     if (::linkat(fd.Get(), "", folder, name.c_str(), AT_EMPTY_PATH) == 0 ||
         ::linkat(AT_FDCWD, descriptorPath.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-      return {std::move(name), std::nullopt};
+      return {std::move(name), Status::Success()};
     if (errno != EEXIST) return {};
   }
   return {};
@@ -142,7 +143,7 @@ Temporary WriteNamed(int folder, const std::string& prefix, std::string_view byt
     Descriptor fd(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd.Valid() && errno == EEXIST) continue;
     if (!fd.Valid()) return {std::nullopt, Reason(errno)};
-    if (Fill(fd.Get(), bytes, mode) && fd.Close()) return {std::move(name), std::nullopt};
+    if (Fill(fd.Get(), bytes, mode) && fd.Close()) return {std::move(name), Status::Success()};
     const int code = errno;
     ::unlinkat(folder, name.c_str(), 0);
     return {std::nullopt, Reason(code)};
@@ -158,16 +159,16 @@ Descriptor FolderOfLink(int from, const std::string& link, std::size_t slash) {
 
 }  // namespace
 
-WriteFailure LinkTarget::Follow(int start, std::string name) {
+Status LinkTarget::Follow(int start, std::string name) {
   folder_ = Descriptor(::fcntl(start, F_DUPFD_CLOEXEC, 0));
   if (!folder_.Valid()) return Reason(errno);
   for (int hop = 0; hop <= kMostLinks; ++hop) {
-    if (NamesNoFile(name)) return FileError{FileProblem::Directory}.Message();
+    if (NamesNoFile(name)) return Status::Failed(FileError{FileProblem::Directory}.Message());
     std::string link(PATH_MAX, '\0');
     const ssize_t length = ::readlinkat(folder_.Get(), name.c_str(), link.data(), link.size());
     if (length < 0 && (errno == EINVAL || errno == ENOENT)) {
       name_ = std::move(name);
-      return std::nullopt;
+      return Status::Success();
     }
     if (length < 0) return Reason(errno);
     if (static_cast<std::size_t>(length) >= link.size()) return Reason(ENAMETOOLONG);
@@ -189,26 +190,26 @@ LinkTarget::LinkTarget(const fs::path& file) {
   error_ = start.Valid() ? Follow(start.Get(), file.filename().string()) : Reason(errno);
 }
 
-WriteFailure LinkTarget::WriteWhole(std::string_view bytes, const StillCurrent& stillCurrent) const {
-  if (error_) return error_;
+Status LinkTarget::WriteWhole(std::string_view bytes, const StillCurrent& stillCurrent) const {
+  if (!error_.Ok()) return error_;
   const int folder = folder_.Get();
   struct stat existing {};
   const bool replaces = ::fstatat(folder, name_.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
   if (!replaces && errno != ENOENT) return Reason(errno);
   if (replaces) {
-    if (WriteFailure refusal = RefusalOf(folder, name_, existing)) return refusal;
+    if (Status refusal = RefusalOf(folder, name_, existing); !refusal.Ok()) return refusal;
   }
-  if (WriteFailure refusal = FolderRefusal(folder)) return refusal;
+  if (Status refusal = FolderRefusal(folder); !refusal.Ok()) return refusal;
 
   const std::string prefix = TemporaryPrefix(name_);
   RemoveStaleTemporaries(folder, prefix);
   const int mode = replaces ? static_cast<int>(existing.st_mode & 07777) : kCreationMode;
   Temporary temporary = WriteUnnamedThenLink(folder, prefix, bytes, mode);
-  if (!temporary.name && !temporary.failure) temporary = WriteNamed(folder, prefix, bytes, mode);
-  if (temporary.failure) return temporary.failure;
+  if (!temporary.name && temporary.failure.Ok()) temporary = WriteNamed(folder, prefix, bytes, mode);
+  if (!temporary.failure.Ok()) return temporary.failure;
   if (stillCurrent && !stillCurrent()) {
     ::unlinkat(folder, temporary.name->c_str(), 0);
-    return kReplacedMeanwhile;
+    return Status::Failed(kReplacedMeanwhile);
   }
   if (::renameat(folder, temporary.name->c_str(), folder, name_.c_str()) != 0) {
     const int code = errno;
@@ -217,26 +218,26 @@ WriteFailure LinkTarget::WriteWhole(std::string_view bytes, const StillCurrent& 
   }
   // The new name on the disk too; a folder open without read access cannot be synced.
   ::fsync(folder);
-  return std::nullopt;
+  return Status::Success();
 }
 
 OutputFolder::OutputFolder(const fs::path& folder) : fd_(OpenFolder(AT_FDCWD, folder.c_str())) {
   if (!fd_.Valid()) error_ = Reason(errno);
 }
 
-WriteFailure OutputFolder::Refusal() const {
-  if (error_) return error_;
+Status OutputFolder::Refusal() const {
+  if (!error_.Ok()) return error_;
   return FolderRefusal(fd_.Get());
 }
 
-WriteFailure OutputFolder::WriteWhole(const std::string& name, std::string_view bytes) const {
-  if (error_) return error_;
+Status OutputFolder::WriteWhole(const std::string& name, std::string_view bytes) const {
+  if (!error_.Ok()) return error_;
   LinkTarget target;
-  if (WriteFailure failure = target.Follow(fd_.Get(), name)) return failure;
+  if (Status failure = target.Follow(fd_.Get(), name); !failure.Ok()) return failure;
   return target.WriteWhole(bytes);
 }
 
-WriteFailure WriteFileWhole(const fs::path& file, std::string_view bytes) {
+Status WriteFileWhole(const fs::path& file, std::string_view bytes) {
   const OutputFolder folder(file.has_parent_path() ? file.parent_path() : fs::path("."));
   return folder.WriteWhole(file.filename().string(), bytes);
 }

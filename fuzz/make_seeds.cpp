@@ -23,9 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 bool Write(const fs::path& file, std::string_view bytes) {
-  const kadris::WriteFailure failure = kadris::WriteFileWhole(file, bytes);
-  if (failure) std::fprintf(stderr, "kadris-fuzz-seeds: %s: %s\n", file.c_str(), failure->c_str());
-  return !failure;
+  const kadris::Status written = kadris::WriteFileWhole(file, bytes);
+  if (!written.Ok())
+    std::fprintf(stderr, "kadris-fuzz-seeds: %s: %s\n", file.c_str(), written.Reason().c_str());
+  return written.Ok();
 }
 
 // One dictionary entry: printable ASCII as it is, every other byte as \xNN.
@@ -81,10 +82,10 @@ std::string WrittenConfiguration(const fs::path& dir) {
   settings.OpenRecentFile = 1;
   settings.RecentDirectory = "/home/user/Картинки/";
   settings.RecentFile = "/home/user/Картинки/ZX.SCR";
-  kadris::WriteFailure failure = kadris::SaveConfiguration(settings, file);
-  if (!failure) failure = kadris::SaveWindowGeometry(settings, file, StillWindow());
-  if (failure) {
-    std::fprintf(stderr, "kadris-fuzz-seeds: %s: %s\n", file.c_str(), failure->c_str());
+  kadris::Status saved = kadris::SaveConfiguration(settings, file);
+  if (saved.Ok()) saved = kadris::SaveWindowGeometry(settings, file, StillWindow());
+  if (!saved.Ok()) {
+    std::fprintf(stderr, "kadris-fuzz-seeds: %s: %s\n", file.c_str(), saved.Reason().c_str());
     std::exit(1);
   }
   const std::string text = kadris::ReadFileText(file).bytes;

@@ -25,7 +25,7 @@ bool Exists(const fs::path& path) {
 
 bool IsWritableDirectory(const fs::path& directory) {
   std::error_code error;
-  return !directory.empty() && fs::is_directory(directory, error) && !OutputFolder(directory).Refusal();
+  return !directory.empty() && fs::is_directory(directory, error) && OutputFolder(directory).Refusal().Ok();
 }
 
 fs::path HomeDirectory() {

@@ -21,11 +21,12 @@ namespace fs = std::filesystem;
 constexpr int kAttempts = 5;
 
 // Why a file as it was found must not be replaced: its lines would be lost.
-WriteFailure Unchangeable(const FileText& found) {
+Status Unchangeable(const FileText& found) {
   if (found.state == FileState::Missing || (found.state == FileState::Read && !found.partial))
-    return std::nullopt;
-  if (found.state == FileState::Read) return "larger than " + std::to_string(kLargestProfile / 1024) + " KiB";
-  return found.reason;
+    return Status::Success();
+  if (found.state == FileState::Read)
+    return Status::Failed("larger than " + std::to_string(kLargestProfile / 1024) + " KiB");
+  return Status::Failed(found.reason);
 }
 
 std::optional<FileIdentity> IdentityAt(const LinkTarget& target) {
@@ -50,32 +51,32 @@ Found Read(const LinkTarget& target) {
 // Whether a save replaces the file when it finds every value already there.
 enum class Unchanged { Written, Skipped };
 
-WriteFailure ChangeFile(const fs::path& file, Unchanged unchanged, const ProfileChange& change) {
+Status ChangeFile(const fs::path& file, Unchanged unchanged, const ProfileChange& change) {
   const LinkTarget target(file);
-  if (target.Error()) return target.Error();
+  if (!target.Error().Ok()) return target.Error();
   const SettingsLock lock(target.Folder());
   bool saidWithoutLock = false;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const Found found = Read(target);
-    if (WriteFailure refusal = Unchangeable(found.text)) return refusal;
+    if (Status refusal = Unchangeable(found.text); !refusal.Ok()) return refusal;
     const bool missing = found.text.state == FileState::Missing;
     IniProfile profile = missing ? IniProfile() : ParseProfile(found.text.bytes);
     const std::string before = profile.Text();
     change(profile, missing);
-    if (unchanged == Unchanged::Skipped && !missing && profile.Text() == before) return std::nullopt;
+    if (unchanged == Unchanged::Skipped && !missing && profile.Text() == before) return Status::Success();
     if (!lock.Held() && !saidWithoutLock) {
       std::fprintf(stderr, "kadris: %s: saving the settings without the lock: %s\n", file.c_str(),
                    lock.Reason().c_str());
       saidWithoutLock = true;
     }
     bool replacedMeanwhile = false;
-    WriteFailure failure = target.WriteWhole(profile.Text(), [&] {
+    Status written = target.WriteWhole(profile.Text(), [&] {
       replacedMeanwhile = Read(target) != found;
       return !replacedMeanwhile;
     });
-    if (!replacedMeanwhile) return failure;
+    if (!replacedMeanwhile) return written;
   }
-  return std::string(kReplacedMeanwhile) + " at every attempt";
+  return Status::Failed(std::string(kReplacedMeanwhile) + " at every attempt");
 }
 
 StoredGeometry StoredForm(const WindowPlacement& window) {
@@ -109,59 +110,59 @@ void ReadConfiguration(Settings& settings, const fs::path& file) {
   // A directory of that name counts as no file, and none is made in its place.
   if (text.state != FileState::Missing) return;
   // Viewers started together may all find no file: the first one made is kept.
-  const WriteFailure failure = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& made, bool missing) {
-    if (missing) WriteKeys(made, settings);
+  const Status made = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool missing) {
+    if (missing) WriteKeys(profile, settings);
   });
-  if (failure) ReportSettingsNotWritten(file, *failure);
+  if (!made.Ok()) ReportSettingsNotWritten(file, made.Reason());
 }
 
-WriteFailure ChangeConfigurationFile(const fs::path& file, const ProfileChange& change) {
+Status ChangeConfigurationFile(const fs::path& file, const ProfileChange& change) {
   return ChangeFile(file, Unchanged::Skipped, change);
 }
 
-WriteFailure SaveConfiguration(const Settings& settings, const fs::path& file) {
+Status SaveConfiguration(const Settings& settings, const fs::path& file) {
   return ChangeFile(file, Unchanged::Written,
                     [&](IniProfile& profile, bool) { WriteOptionKeys(profile, settings); });
 }
 
-WriteFailure SaveConfiguration(const Settings& settings, const Settings& before, const fs::path& file) {
+Status SaveConfiguration(const Settings& settings, const Settings& before, const fs::path& file) {
   const OptionKeys changed = ChangedOptionKeys(settings, before);
-  if (changed.none()) return std::nullopt;
+  if (changed.none()) return Status::Success();
   return ChangeFile(file, Unchanged::Written, [&](IniProfile& profile, bool missing) {
     // A file gone since the start is made anew, whole.
     WriteOptionKeys(profile, settings, missing ? EveryOptionKey : changed);
   });
 }
 
-WriteFailure SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowPlacement& window) {
-  WriteFailure failure = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool missing) {
+Status SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowPlacement& window) {
+  Status saved = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool missing) {
     // A file gone since the start is made anew with the options the geometry needs to count.
     if (missing) WriteOptionKeys(profile, settings);
     WriteGeometry(profile, StoredForm(window));
   });
-  if (!failure) Remember(settings, window);
-  return failure;
+  if (saved.Ok()) Remember(settings, window);
+  return saved;
 }
 
-WriteFailure SaveRecentOnClose(Settings& settings, const fs::path& file, const std::string& currentFileName,
-                               const std::string& currentDirectory, const WindowPlacement& window) {
+Status SaveRecentOnClose(Settings& settings, const fs::path& file, const std::string& currentFileName,
+                         const std::string& currentDirectory, const WindowPlacement& window) {
   settings.RecentFile = currentFileName;
   settings.RecentDirectory = currentDirectory;
   const bool recentFile = settings.OpenRecentFile == 1;
   const bool recentDirectory = settings.OpenFromRecentDirectory == 1;
   // Frozen geometry is the user's choice for every start: closing never overwrites it.
   const bool geometry = settings.SaveGeometryOnClose == 1 && settings.UseFrozenGeometry == 0;
-  if (!recentFile && !recentDirectory && !geometry) return std::nullopt;
+  if (!recentFile && !recentDirectory && !geometry) return Status::Success();
 
-  WriteFailure failure = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool missing) {
+  Status saved = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool missing) {
     // A file gone since the start is made anew with the options these keys need to count.
     if (missing) WriteOptionKeys(profile, settings);
     if (recentFile) WriteRecent(profile, RecentKey::File, settings.RecentFile);
     if (recentDirectory) WriteRecent(profile, RecentKey::Directory, settings.RecentDirectory);
     if (geometry) WriteGeometry(profile, StoredForm(window));
   });
-  if (!failure && geometry) Remember(settings, window);
-  return failure;
+  if (saved.Ok() && geometry) Remember(settings, window);
+  return saved;
 }
 
 void ReportSettingsNotWritten(const fs::path& file, const std::string& reason) {

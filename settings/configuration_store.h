@@ -42,37 +42,34 @@ using ProfileChange = std::function<void(IniProfile& profile, bool missing)>;
 // meanwhile (a viewer that gave up waiting for a stopped holder of the lock, or the holder
 // itself, going on), the save reads it again and applies `change` anew. A save that has to
 // go on without the lock says so in one line on standard error.
-[[nodiscard]] WriteFailure ChangeConfigurationFile(const std::filesystem::path& file,
-                                                   const ProfileChange& change);
+Status ChangeConfigurationFile(const std::filesystem::path& file, const ProfileChange& change);
 
 // The savers below return why the file could not be written; the file and `settings` are
 // then as they were. A string with no Windows-1251 form is not written: its key keeps its
 // old value.
 
 // Writes the twelve keys that are not geometry, every one of them, from `settings`.
-[[nodiscard]] WriteFailure SaveConfiguration(const Settings& settings, const std::filesystem::path& file);
+Status SaveConfiguration(const Settings& settings, const std::filesystem::path& file);
 
 // "Применить": writes those of the twelve keys whose value in `settings` differs from
 // `before`, what this viewer held until the user changed it, so that what another viewer
 // applied meanwhile stays. Switching the recent directory on writes the recent file's
 // option (off) with it. When anything changed, a missing file is made anew holding all
 // twelve.
-[[nodiscard]] WriteFailure SaveConfiguration(const Settings& settings, const Settings& before,
-                                             const std::filesystem::path& file);
+Status SaveConfiguration(const Settings& settings, const Settings& before, const std::filesystem::path& file);
 
 // Writes those of "x", "y", "Высота" (outer height less 29) and "Ширина" whose window value
 // differs from the file's. Once written, `settings` holds the window's values.
-[[nodiscard]] WriteFailure SaveWindowGeometry(Settings& settings, const std::filesystem::path& file,
-                                              const WindowPlacement& window);
+Status SaveWindowGeometry(Settings& settings, const std::filesystem::path& file,
+                          const WindowPlacement& window);
 
 // On close: records the current file and directory in `settings`, writes each of them when
 // its start-up option is on and the stored one differs, and writes the geometry when it is
 // to be saved and not frozen (as SaveWindowGeometry does). The geometry is compared with the
 // file, so the viewer closed last leaves its geometry, even one that never moved.
-[[nodiscard]] WriteFailure SaveRecentOnClose(Settings& settings, const std::filesystem::path& file,
-                                             const std::string& currentFileName,
-                                             const std::string& currentDirectory,
-                                             const WindowPlacement& window);
+Status SaveRecentOnClose(Settings& settings, const std::filesystem::path& file,
+                         const std::string& currentFileName, const std::string& currentDirectory,
+                         const WindowPlacement& window);
 
 // The one line on standard error of a save that failed, with its reason.
 void ReportSettingsNotWritten(const std::filesystem::path& file, const std::string& reason);

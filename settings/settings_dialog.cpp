@@ -198,14 +198,14 @@ void SettingsDialog::ApplySettings() {
       timer->stop();
     }
   }
-  WriteFailure failure = SaveConfiguration(context_.settings, before, context_.configurationFile);
+  Status saved = SaveConfiguration(context_.settings, before, context_.configurationFile);
   if (freezeGeometry_->isChecked()) {
-    WriteFailure geometry =
+    Status geometry =
         SaveWindowGeometry(context_.settings, context_.configurationFile, context_.mainWindowPlacement);
-    if (!failure) failure = std::move(geometry);
+    if (saved.Ok()) saved = std::move(geometry);
   }
   // The settings in memory and the timers hold; only the next start would not see them.
-  if (failure) ReportSettingsNotWritten(context_.configurationFile, *failure);
+  if (!saved.Ok()) ReportSettingsNotWritten(context_.configurationFile, saved.Reason());
 }
 
 void SettingsDialog::ValidateRefreshField() {

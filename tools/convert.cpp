@@ -21,9 +21,9 @@ std::string PngNameFor(const std::string& fileName) {
   return std::filesystem::path(fileName).filename().native() + ".png";
 }
 
-ToolFailure WritePng(const OutputFolder& folder, const std::string& name, const PictureRows& rows) {
+Status WritePng(const OutputFolder& folder, const std::string& name, const PictureRows& rows) {
   std::string png;
-  if (ToolFailure failure = EncodePalettePng(rows, png)) return failure;
+  if (Status encoded = EncodePalettePng(rows, png); !encoded.Ok()) return encoded;
   return folder.WriteWhole(name, png);
 }
 
@@ -53,7 +53,7 @@ int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* erro
     std::error_code error;
     std::filesystem::create_directories(request.OutputDirectory, error);
     if (!error) folder.emplace(request.OutputDirectory);
-    const std::string reason = error ? error.message() : folder->Error().value_or("");
+    const std::string reason = error ? error.message() : folder->Error().Reason();
     if (!reason.empty()) {
       Report(errors, request.OutputDirectory, reason);
       return 1;
@@ -63,23 +63,23 @@ int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* erro
   int status = 0;
   std::map<std::string, std::string> written;  // PNG path -> the file it came from
   for (const std::string& fileName : request.Files) {
-    ToolFailure failure = DecodePicture(screen, fileName);
-    if (!failure && request.InfoOnly) {
+    Status step = DecodePicture(screen, fileName);
+    if (step.Ok() && request.InfoOnly) {
       std::fprintf(output, "%s\n", InfoLine(fileName, screen).c_str());
-    } else if (!failure) {
+    } else if (step.Ok()) {
       const std::string png = PngPathFor(request.OutputDirectory, fileName);
       if (const auto earlier = written.find(png); earlier != written.end()) {
-        failure = png + " is already written from " + earlier->second;
+        step = Status::Failed(png + " is already written from " + earlier->second);
       } else {
-        failure = WritePng(*folder, PngNameFor(fileName), ShownPictureRows(screen));
-        if (failure)
-          *failure = png + ": " + *failure;
-        else
+        step = WritePng(*folder, PngNameFor(fileName), ShownPictureRows(screen));
+        if (step.Ok())
           written.emplace(png, fileName);
+        else
+          step = Status::Failed(png + ": " + step.Reason());
       }
     }
-    if (failure) {
-      Report(errors, fileName, *failure);
+    if (!step.Ok()) {
+      Report(errors, fileName, step.Reason());
       status = 1;
     }
   }

@@ -6,31 +6,32 @@
 namespace kadris {
 namespace {
 
-ToolFailure PictureOf(const OpenOutcome& outcome, ScrSizes sizes) {
-  if (outcome.Failure) return outcome.Failure;
+Status PictureOf(const OpenOutcome& outcome, ScrSizes sizes) {
+  if (!outcome.Failure.Ok()) return outcome.Failure;
   switch (outcome.Decoder) {
     case DecoderId::Nothing:
-      return "no picture: no picture format has this extension";
+      return Status::Failed("no picture: no picture format has this extension");
     case DecoderId::OtherHr:
-      return "no picture: a .HGR file holds no picture that can be shown";
+      return Status::Failed("no picture: a .HGR file holds no picture that can be shown");
     case DecoderId::Scr:
       if (sizes == ScrSizes::LayoutsOnly ? !IsScrLayoutSize(outcome.FileSize)
                                          : !ScrVariantOfSize(outcome.FileSize))
-        return "no picture: no .SCR layout is " + std::to_string(outcome.FileSize) + " bytes long";
-      return std::nullopt;
+        return Status::Failed("no picture: no .SCR layout is " + std::to_string(outcome.FileSize) +
+                              " bytes long");
+      return Status::Success();
     default:
-      return std::nullopt;
+      return Status::Success();
   }
 }
 
 }  // namespace
 
-ToolFailure DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
+Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
   return PictureOf(OpenImageFile(screen, fileName), sizes);
 }
 
-ToolFailure DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes,
-                               std::string_view extension, ScrSizes sizes) {
+Status DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes, std::string_view extension,
+                          ScrSizes sizes) {
   return PictureOf(OpenImageBytes(screen, fileBytes, extension), sizes);
 }
 

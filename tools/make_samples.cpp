@@ -41,8 +41,9 @@ int main(int argc, char** argv) {
   const kadris::OutputFolder folder(dir);
   for (const kadris::Sample& sample : kadris::AllSamples()) {
     const std::string_view bytes(reinterpret_cast<const char*>(sample.Bytes.data()), sample.Bytes.size());
-    if (const kadris::WriteFailure failure = folder.WriteWhole(sample.FileName, bytes)) {
-      std::fprintf(stderr, "kadris-samples: %s: %s\n", (dir / sample.FileName).c_str(), failure->c_str());
+    if (const kadris::Status written = folder.WriteWhole(sample.FileName, bytes); !written.Ok()) {
+      std::fprintf(stderr, "kadris-samples: %s: %s\n", (dir / sample.FileName).c_str(),
+                   written.Reason().c_str());
       return 1;
     }
   }

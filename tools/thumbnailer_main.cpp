@@ -56,16 +56,17 @@ int main(int argc, char** argv) {
   const std::string& output = files[1];
   kadris::RgbImage thumbnail;
   std::string png;
-  kadris::ToolFailure failure = kadris::MakePreview(input, size, thumbnail);
-  if (!failure) failure = kadris::EncodeRgbPng(thumbnail, png);
-  if (failure) {
-    std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", input.c_str(), failure->c_str());
+  kadris::Status made = kadris::MakePreview(input, size, thumbnail);
+  if (made.Ok()) made = kadris::EncodeRgbPng(thumbnail, png);
+  if (!made.Ok()) {
+    std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", input.c_str(), made.Reason().c_str());
     return 1;
   }
   // In place, not renamed over: a caller that created OUTPUT and holds it open (Xfce's
   // tumbler) reads the picture back through its own descriptor.
-  if (const kadris::WriteFailure written = kadris::WriteFileInPlace(output, png, kadris::IdentityOf(input))) {
-    std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", output.c_str(), written->c_str());
+  if (const kadris::Status written = kadris::WriteFileInPlace(output, png, kadris::IdentityOf(input));
+      !written.Ok()) {
+    std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", output.c_str(), written.Reason().c_str());
     return 1;
   }
   return 0;

@@ -33,6 +33,7 @@
 #include "profile_file.h"
 #include "settings_lock.h"
 #include "temp_dir.h"
+#include "worked.h"
 
 namespace kadris {
 namespace {
@@ -141,15 +142,15 @@ TEST_P(FaultMatrixTest, ReadsWhatItCanAndLosesNothing) {
   settings.SaveGeometryOnClose = 1;
   window_.height = 329;
   const Settings held = settings;
-  const std::vector<WriteFailure> failures{
-      SaveConfiguration(settings, file_), SaveWindowGeometry(settings, file_, window_),
-      SaveRecentOnClose(settings, file_, "/new/b.scr", "/new/", window_)};
-  for (const WriteFailure& failure : failures) {
+  const std::vector<Status> saves{SaveConfiguration(settings, file_),
+                                  SaveWindowGeometry(settings, file_, window_),
+                                  SaveRecentOnClose(settings, file_, "/new/b.scr", "/new/", window_)};
+  for (const Status& saved : saves) {
     if (c.failure == nullptr) {
-      EXPECT_EQ(failure, std::nullopt);
+      EXPECT_TRUE(Worked(saved));
     } else {
-      ASSERT_NE(failure, std::nullopt);
-      EXPECT_NE(failure->find(c.failure), std::string::npos) << *failure;
+      ASSERT_FALSE(saved.Ok());
+      EXPECT_NE(saved.Reason().find(c.failure), std::string::npos) << saved.Reason();
     }
   }
   if (c.failure != nullptr) {
@@ -251,9 +252,9 @@ TEST(ConfigurationFaultTest, ReadOnlyFolderIsNeverWrittenInto) {
   const ino_t inode = Inode(file);
   Settings settings;
   settings.SlideShow = 1;
-  const WriteFailure failure = SaveConfiguration(settings, file);
-  ASSERT_NE(failure, std::nullopt);
-  EXPECT_EQ(*failure, "read-only folder");
+  const Status saved = SaveConfiguration(settings, file);
+  ASSERT_FALSE(saved.Ok());
+  EXPECT_EQ(saved.Reason(), "read-only folder");
   EXPECT_EQ(ReadText(file), text);
   EXPECT_EQ(Inode(file), inode);
   EXPECT_EQ(NamesIn(dir.Path() / "locked"), (std::vector<std::string>{"Кадрис.кфг"}));
@@ -288,16 +289,16 @@ TEST_P(LinkTest, TheLinksStayAndTheFileTheyLeadToIsWritten) {
   Settings settings;
   settings.SlideShow = 1;
 
-  const WriteFailure failure = SaveConfiguration(settings, dir.Path() / c.links.front().first);
+  const Status saved = SaveConfiguration(settings, dir.Path() / c.links.front().first);
   const std::string written = ReadText(dir.Path() / c.real);
   if (c.failure == nullptr) {
-    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_TRUE(Worked(saved));
     EXPECT_TRUE(written.starts_with(old.substr(0, 7)));
     EXPECT_EQ(IniProfile(written).Value(Cp("Настройки"), Cp("Показ слайдов")), "1");
     EXPECT_NE(Inode(dir.Path() / c.real), inode) << "a new file is renamed over the old one";
   } else {
-    ASSERT_NE(failure, std::nullopt);
-    EXPECT_EQ(*failure, c.failure);
+    ASSERT_FALSE(saved.Ok());
+    EXPECT_EQ(saved.Reason(), c.failure);
     EXPECT_EQ(written, old);
     EXPECT_EQ(Inode(dir.Path() / c.real), inode);
   }
@@ -340,7 +341,7 @@ TEST(ConfigurationFaultTest, SaveRemovesTemporaryFilesOfKilledWritersOnly) {
   const std::string other = ".other.kfg.new-" + std::to_string(DeadProcess()) + "-0";
   const std::string notOurs = ".Кадрис.кфг.new-backup";
   for (const std::string& name : {dead, alive, other, notOurs}) Write(dir.Path() / name, "old");
-  ASSERT_EQ(SaveConfiguration(Settings{}, file), std::nullopt);
+  ASSERT_TRUE(Worked(SaveConfiguration(Settings{}, file)));
   std::vector<std::string> kept{alive, notOurs, other, "Кадрис.кфг"};
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(NamesIn(dir.Path()), kept);
@@ -359,7 +360,7 @@ TEST(ConfigurationFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
   std::string texts[2];
   for (int i = 0; i < 2; ++i) {
     Write(file, foreign);
-    ASSERT_EQ(SaveConfiguration(i == 0 ? first : second, file), std::nullopt);
+    ASSERT_TRUE(Worked(SaveConfiguration(i == 0 ? first : second, file)));
     texts[i] = ReadText(file);
   }
   std::mt19937 random(1);
@@ -371,7 +372,7 @@ TEST(ConfigurationFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
     if (child == 0) {
       ::close(ready[0]);
       for (unsigned i = 0;; ++i) {
-        if (SaveConfiguration(i % 2 == 0 ? second : first, file)) ::_exit(1);
+        if (!SaveConfiguration(i % 2 == 0 ? second : first, file).Ok()) ::_exit(1);
         if (i == 0) {
           const char byte = 1;
           if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
@@ -389,7 +390,7 @@ TEST(ConfigurationFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(WIFSIGNALED(status));
     const std::string now = ReadText(file);
     ASSERT_TRUE(now == texts[0] || now == texts[1]) << "round " << round;
-    ASSERT_EQ(SaveConfiguration(round % 2 == 0 ? first : second, file), std::nullopt);
+    ASSERT_TRUE(Worked(SaveConfiguration(round % 2 == 0 ? first : second, file)));
     ASSERT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"Кадрис.кфг"})) << "round " << round;
   }
 }
@@ -400,7 +401,7 @@ class SaveInProgress {
  public:
   SaveInProgress(const fs::path& file, std::string_view key) {
     other_ = std::thread([this, file, key = Cp(key)] {
-      failure_ = ChangeConfigurationFile(file, [&](IniProfile& profile, bool) {
+      saved_ = ChangeConfigurationFile(file, [&](IniProfile& profile, bool) {
         if (changes_++ == 0) {
           read_.set_value();
           std::unique_lock<std::mutex> hold(mutex_);
@@ -411,17 +412,18 @@ class SaveInProgress {
     });
     read_.get_future().wait();
   }
-  ~SaveInProgress() { Finish(); }
+  // Its result is the test's to check; here it is only let go on.
+  ~SaveInProgress() { static_cast<void>(Finish()); }
 
   // Lets it go on and waits for its end: how it ended.
-  WriteFailure Finish() {
+  Status Finish() {
     {
       const std::lock_guard<std::mutex> hold(mutex_);
       release_ = true;
     }
     released_.notify_one();
     if (other_.joinable()) other_.join();
-    return failure_;
+    return saved_;
   }
   // How often it applied its change, once Finish() returned.
   int Changes() const { return changes_; }
@@ -432,7 +434,7 @@ class SaveInProgress {
   std::condition_variable released_;
   bool release_ = false;
   int changes_ = 0;
-  WriteFailure failure_;
+  Status saved_;
   std::thread other_;
 };
 
@@ -447,16 +449,16 @@ TEST(SeveralViewersFaultTest, ASaveWaitsForOneInProgressAndKeepsWhatItWrote) {
   Settings before;
   Settings after;
   after.AutoRefresh = 1;
-  std::future<WriteFailure> saved;
+  std::future<Status> saved;
   {
     SaveInProgress other(file, "Показ слайдов");
     saved = std::async(std::launch::async, [&] { return SaveConfiguration(after, before, file); });
     EXPECT_EQ(saved.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
         << "the save went ahead while another was in progress";
-    EXPECT_EQ(other.Finish(), std::nullopt);
+    EXPECT_TRUE(Worked(other.Finish()));
     EXPECT_EQ(other.Changes(), 1) << "with the lock, nothing changed behind it";
   }
-  EXPECT_EQ(saved.get(), std::nullopt);
+  EXPECT_TRUE(Worked(saved.get()));
   EXPECT_EQ(StoredValue(file, "Показ слайдов"), "1");
   EXPECT_EQ(StoredValue(file, "Автообновление пути файлов"), "1");
 }
@@ -474,7 +476,7 @@ TEST(SeveralViewersFaultTest, AStalledHolderDelaysASaveAndBothChangesSurvive) {
   FakeWindowPlacement window;
   const auto start = std::chrono::steady_clock::now();
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(SaveRecentOnClose(settings, file, "/new/b.scr", "/new/", window), std::nullopt);
+  EXPECT_TRUE(Worked(SaveRecentOnClose(settings, file, "/new/b.scr", "/new/", window)));
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_GE(std::chrono::steady_clock::now() - start, SettingsLockPatience);
   EXPECT_EQ(Count(said, "\n"), 1u) << said;
@@ -483,7 +485,7 @@ TEST(SeveralViewersFaultTest, AStalledHolderDelaysASaveAndBothChangesSurvive) {
       << said;
   EXPECT_EQ(StoredValue(file, "Недавний файл"), "/new/b.scr");
 
-  EXPECT_EQ(stalled.Finish(), std::nullopt);
+  EXPECT_TRUE(Worked(stalled.Finish()));
   EXPECT_EQ(stalled.Changes(), 2) << "read again and applied anew";
   EXPECT_EQ(StoredValue(file, "Показ слайдов"), "1");
   EXPECT_EQ(StoredValue(file, "Недавний файл"), "/new/b.scr") << "the closing viewer's change was lost";
@@ -522,7 +524,7 @@ TEST(SeveralViewersFaultTest, TwoLinksToOneSettingsFileShareOneLock) {
     FolderLock held(dir.Path() / "shared");
     Settings settings;
     settings.SlideShow = 1;
-    std::vector<std::future<WriteFailure>> saves;
+    std::vector<std::future<Status>> saves;
     for (const char* viewer : {"a", "b"})
       saves.push_back(std::async(std::launch::async, [&, viewer] {
         return SaveConfiguration(settings, dir.Path() / viewer / "Кадрис.кфг");
@@ -531,7 +533,7 @@ TEST(SeveralViewersFaultTest, TwoLinksToOneSettingsFileShareOneLock) {
       EXPECT_EQ(save.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
           << "a save went ahead while the file's lock was held";
     held.Release();
-    for (auto& save : saves) EXPECT_EQ(save.get(), std::nullopt);
+    for (auto& save : saves) EXPECT_TRUE(Worked(save.get()));
     EXPECT_EQ(StoredValue(dir.Path() / "shared" / "real.kfg", "Показ слайдов"), "1");
   }
 }

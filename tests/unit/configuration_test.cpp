@@ -16,6 +16,7 @@
 #include "fake_window_placement.h"
 #include "ini_profile.h"
 #include "temp_dir.h"
+#include "worked.h"
 
 namespace kadris {
 namespace {
@@ -247,7 +248,7 @@ TEST_P(CloseTest, WritesWhatTheOptionsAskForAndOnlyWhenItChanged) {
   window_.top = 20;
   window_.width = 286;
   window_.height = 500;  // resized since the start
-  EXPECT_EQ(SaveRecentOnClose(settings_, file_, c.currentFile, "/new/", window_), std::nullopt);
+  EXPECT_TRUE(Worked(SaveRecentOnClose(settings_, file_, c.currentFile, "/new/", window_)));
   EXPECT_EQ(settings_.RecentFile, c.currentFile);
   EXPECT_EQ(settings_.RecentDirectory, "/new/");
   EXPECT_EQ(Stored("Высота"), std::to_string(settings_.WindowHeight)) << "memory holds the file's value";
@@ -277,7 +278,7 @@ TEST_F(ConfigurationTest, RecentKeyMissingFromTheFileIsWrittenOnClose) {
   WriteUtf8("[Настройки]\n");
   settings_.OpenRecentFile = 1;
   settings_.RecentFile = "/a.scr";  // as a first run left it, never stored
-  EXPECT_EQ(SaveRecentOnClose(settings_, file_, "/a.scr", "/", window_), std::nullopt);
+  EXPECT_TRUE(Worked(SaveRecentOnClose(settings_, file_, "/a.scr", "/", window_)));
   EXPECT_EQ(Stored("Недавний файл"), "/a.scr");
 }
 
@@ -292,7 +293,7 @@ TEST_F(ConfigurationTest, AFileGoneSinceTheStartComesBackWithItsOptions) {
   window_.width = 400;
   window_.height = 329;
   ASSERT_FALSE(fs::exists(file_));
-  ASSERT_EQ(SaveRecentOnClose(settings_, file_, "/a.scr", "/", window_), std::nullopt);
+  ASSERT_TRUE(Worked(SaveRecentOnClose(settings_, file_, "/a.scr", "/", window_)));
   Settings read;
   ReadConfiguration(read, file_);
   EXPECT_EQ(read.OpenRecentFile, 1);
@@ -314,17 +315,17 @@ TEST_F(ConfigurationTest, SaveWindowGeometryWritesWhatDiffersFromTheFileAndRemem
   window_.top = 30;
   window_.height = 329;
   window_.width = 500;
-  EXPECT_EQ(SaveWindowGeometry(settings_, file_, window_), std::nullopt);
+  EXPECT_TRUE(Worked(SaveWindowGeometry(settings_, file_, window_)));
   EXPECT_EQ(ReadUtf8(), "[Настройки]\nx=10\ny=30\nВысота=300\nШирина=500\n");
   EXPECT_EQ(
       std::vector({settings_.WindowX, settings_.WindowY, settings_.WindowHeight, settings_.WindowWidth}),
       std::vector({10, 30, 300, 500}));
   const ino_t written = Inode(file_);
-  EXPECT_EQ(SaveWindowGeometry(settings_, file_, window_), std::nullopt);
+  EXPECT_TRUE(Worked(SaveWindowGeometry(settings_, file_, window_)));
   EXPECT_EQ(Inode(file_), written) << "nothing to change: the file is left as it is";
   // An outer height equal to the stored number is still a change: it is stored less 29.
   window_.height = 300;
-  EXPECT_EQ(SaveWindowGeometry(settings_, file_, window_), std::nullopt);
+  EXPECT_TRUE(Worked(SaveWindowGeometry(settings_, file_, window_)));
   EXPECT_EQ(Stored("Высота"), "271");
   EXPECT_EQ(settings_.WindowHeight, 271);
 }
@@ -347,12 +348,12 @@ TEST_F(ConfigurationTest, GeometryFrozenThenClosedElsewhereStoresTheClosedWindow
   EXPECT_EQ(std::vector({window_.left, window_.top, window_.width, window_.height}),
             std::vector({g0.x, g0.y, g0.width, g0.height}));
   moveTo(g1);
-  ASSERT_EQ(SaveConfiguration(settings_, file_), std::nullopt);
-  ASSERT_EQ(SaveWindowGeometry(settings_, file_, window_), std::nullopt);
+  ASSERT_TRUE(Worked(SaveConfiguration(settings_, file_)));
+  ASSERT_TRUE(Worked(SaveWindowGeometry(settings_, file_, window_)));
   EXPECT_EQ(Stored("x"), "300");
   EXPECT_EQ(Stored("Высота"), "451");
   moveTo(g0);
-  ASSERT_EQ(SaveRecentOnClose(settings_, file_, "", "", window_), std::nullopt);
+  ASSERT_TRUE(Worked(SaveRecentOnClose(settings_, file_, "", "", window_)));
   EXPECT_EQ(std::vector({Stored("x"), Stored("y"), Stored("Ширина"), Stored("Высота")}),
             (std::vector<std::optional<std::string>>{"100", "120", "400", "471"}));
 
@@ -369,7 +370,7 @@ TEST_F(ConfigurationTest, SaveConfigurationKeepsEveryLineItDoesNotOwn) {
       "[Настройки]\r\nПоказ слайдов = 1\r\nНеизвестный ключ=оставить\r\n\r\n[Ещё]\r\na=b");
   settings_.RecentFile = "/картинки/a.scr";
   settings_.SlideInterval = 3;
-  EXPECT_EQ(SaveConfiguration(settings_, file_), std::nullopt);
+  EXPECT_TRUE(Worked(SaveConfiguration(settings_, file_)));
   EXPECT_EQ(ReadUtf8(),
             "; заметка\r\n[Другое]\r\nНедавний файл=не наше\r\n\r\n"
             "[Настройки]\r\nПоказ слайдов = 0\r\nНеизвестный ключ=оставить\r\n"
@@ -396,13 +397,13 @@ TEST_F(ConfigurationTest, ApplyWritesWhatTheUserChangedOverWhatAnotherApplied) {
   WriteUtf8(others);
   const Settings before;  // as this viewer read the file at its start
   const ino_t untouched = Inode(file_);
-  EXPECT_EQ(SaveConfiguration(before, before, file_), std::nullopt);
+  EXPECT_TRUE(Worked(SaveConfiguration(before, before, file_)));
   EXPECT_EQ(Inode(file_), untouched) << "nothing changed, nothing written";
 
   Settings after = before;
   after.AutoRefresh = 1;
   after.OpenFromRecentDirectory = 1;
-  EXPECT_EQ(SaveConfiguration(after, before, file_), std::nullopt);
+  EXPECT_TRUE(Worked(SaveConfiguration(after, before, file_)));
   std::string expected = others;
   for (const auto& [key, value] :
        {std::pair{"Автообновление пути файлов=", '1'}, std::pair{"Файлы из недавней директории=", '1'},
@@ -412,7 +413,7 @@ TEST_F(ConfigurationTest, ApplyWritesWhatTheUserChangedOverWhatAnotherApplied) {
 
   // A file gone since the start is made anew, with every key.
   fs::remove(file_);
-  EXPECT_EQ(SaveConfiguration(after, before, file_), std::nullopt);
+  EXPECT_TRUE(Worked(SaveConfiguration(after, before, file_)));
   Settings read;
   LoadConfiguration(read, file_, window_);
   EXPECT_EQ(read, after);
@@ -422,7 +423,7 @@ TEST_F(ConfigurationTest, StringWithoutWindows1251FormKeepsTheOldValue) {
   WriteUtf8("[Настройки]\nНедавний файл=/old/a.scr\n");
   settings_.RecentFile = "/картинки/画.scr";
   settings_.SlideShow = 1;
-  EXPECT_EQ(SaveConfiguration(settings_, file_), std::nullopt);
+  EXPECT_TRUE(Worked(SaveConfiguration(settings_, file_)));
   EXPECT_EQ(Stored("Недавний файл"), "/old/a.scr");
   EXPECT_EQ(Stored("Показ слайдов"), "1");
   EXPECT_EQ(settings_.RecentFile, "/картинки/画.scr");
@@ -469,7 +470,7 @@ TEST_F(ConfigurationTest, FileLivesBesideTheProgramOrInTheUsersConfiguration) {
   const fs::path chosen = ConfigurationFilePath(readOnly);
   fs::permissions(readOnly, fs::perms(0755));
   EXPECT_EQ(chosen, dir_.Path() / "home/.config/kadris/Кадрис.кфг");
-  EXPECT_EQ(SaveConfiguration(Settings{}, chosen), std::nullopt);
+  EXPECT_TRUE(Worked(SaveConfiguration(Settings{}, chosen)));
   // An installed program's folder is writable for root, yet its settings go to the user's:
   // the desktop entry that an install puts at ../share/applications tells, not permissions.
   const fs::path bin = dir_.Path() / "prefix/bin";

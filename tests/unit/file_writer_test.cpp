@@ -18,6 +18,7 @@
 
 #include "file_system.h"
 #include "temp_dir.h"
+#include "worked.h"
 
 namespace kadris {
 namespace {
@@ -71,16 +72,16 @@ std::vector<Occupant> Occupants() {
 class RefusalTest : public ::testing::TestWithParam<Occupant> {
  protected:
   // Makes the occupant, runs `write` and checks that the name holds what it held.
-  void Check(const std::function<WriteFailure(const fs::path&)>& write) {
+  void Check(const std::function<Status(const fs::path&)>& write) {
     const Occupant& o = GetParam();
     const fs::path file = dir_.Path() / "out.png";
     o.make(file);
     const std::vector<std::string> names = NamesIn(dir_.Path());
     const mode_t mode = ModeOf(file);
     const std::string content = ContentOf(file);
-    const WriteFailure failure = write(file);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->find(o.reason), std::string::npos) << *failure;
+    const Status failure = write(file);
+    ASSERT_FALSE(failure.Ok());
+    EXPECT_NE(failure.Reason().find(o.reason), std::string::npos) << failure.Reason();
     EXPECT_EQ(ModeOf(file), mode);
     EXPECT_EQ(ContentOf(file), content);
     EXPECT_EQ(NamesIn(dir_.Path()), names) << "nothing added or removed";
@@ -120,9 +121,9 @@ TEST(WholeWriter, NewFileTakesItsModeFromTheUmask) {
     SCOPED_TRACE(c.mask);
     const TempDir dir;
     const Umask mask(c.mask);
-    ASSERT_EQ(WriteFileWhole(dir.Path() / "new", "bytes"), std::nullopt);
+    ASSERT_TRUE(Worked(WriteFileWhole(dir.Path() / "new", "bytes")));
     EXPECT_EQ(ModeOf(dir.Path() / "new") & 07777, c.mode);
-    ASSERT_EQ(WriteFileInPlace(dir.Path() / "thumb", "bytes"), std::nullopt);
+    ASSERT_TRUE(Worked(WriteFileInPlace(dir.Path() / "thumb", "bytes")));
     EXPECT_EQ(ModeOf(dir.Path() / "thumb") & 07777, c.mode);
   }
 }
@@ -133,10 +134,10 @@ TEST(WholeWriter, AFolderMovedMeanwhileGetsTheFileAndNoDebris) {
   const TempDir dir;
   fs::create_directory(dir.Path() / "out");
   const OutputFolder folder(dir.Path() / "out");
-  ASSERT_EQ(folder.Error(), std::nullopt);
-  ASSERT_EQ(folder.WriteWhole("a.png", "first"), std::nullopt);
+  ASSERT_TRUE(Worked(folder.Error()));
+  ASSERT_TRUE(Worked(folder.WriteWhole("a.png", "first")));
   fs::rename(dir.Path() / "out", dir.Path() / "moved");
-  ASSERT_EQ(folder.WriteWhole("b.png", "second"), std::nullopt);
+  ASSERT_TRUE(Worked(folder.WriteWhole("b.png", "second")));
   EXPECT_EQ(NamesIn(dir.Path() / "moved"), (std::vector<std::string>{"a.png", "b.png"}));
   EXPECT_EQ(ReadText(dir.Path() / "moved/b.png"), "second");
   EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"moved"});
@@ -146,11 +147,11 @@ TEST(WholeWriter, AFolderMovedMeanwhileGetsTheFileAndNoDebris) {
 TEST(WholeWriter, TheLongestNameIsWrittenAndALongerOneFailsOnItsOwn) {
   const TempDir dir;
   const std::string longest(255, 'n');
-  ASSERT_EQ(WriteFileWhole(dir.Path() / longest, "bytes"), std::nullopt);
+  ASSERT_TRUE(Worked(WriteFileWhole(dir.Path() / longest, "bytes")));
   EXPECT_EQ(ReadText(dir.Path() / longest), "bytes");
-  const WriteFailure tooLong = WriteFileWhole(dir.Path() / (longest + "n"), "bytes");
-  ASSERT_TRUE(tooLong.has_value());
-  EXPECT_EQ(*tooLong, "File name too long");
+  const Status tooLong = WriteFileWhole(dir.Path() / (longest + "n"), "bytes");
+  ASSERT_FALSE(tooLong.Ok());
+  EXPECT_EQ(tooLong.Reason(), "File name too long");
   EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{longest});
 }
 
@@ -163,7 +164,7 @@ TEST(InPlaceWriter, AHeldDescriptorReadsTheNewBytes) {
   const int held = ::open(file.c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
   const auto before = IdentityOf(file);
-  ASSERT_EQ(WriteFileInPlace(file, "new"), std::nullopt);
+  ASSERT_TRUE(Worked(WriteFileInPlace(file, "new")));
   char bytes[64] = {};
   EXPECT_EQ(::read(held, bytes, sizeof bytes), 3);
   EXPECT_EQ(std::string(bytes), "new");
@@ -179,9 +180,9 @@ TEST(InPlaceWriter, TheInputFileIsRefusedUnderEveryName) {
   fs::create_symlink("a.scr", dir.Path() / "soft.png");
   for (const fs::path& output : {input, dir.Path() / "hard.png", dir.Path() / "soft.png"}) {
     SCOPED_TRACE(output);
-    const WriteFailure failure = WriteFileInPlace(output, "thumbnail", IdentityOf(input));
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(*failure, "is the input file");
+    const Status failure = WriteFileInPlace(output, "thumbnail", IdentityOf(input));
+    ASSERT_FALSE(failure.Ok());
+    EXPECT_EQ(failure.Reason(), "is the input file");
     EXPECT_EQ(ReadText(input), "picture");
   }
 }
@@ -197,8 +198,8 @@ TEST(InPlaceWriter, AFailedWriteIsReportedAndLeavesTheFileEmpty) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4, 4};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-    const WriteFailure failure = WriteFileInPlace(file, "more than four bytes");
-    ::_exit(failure && *failure == "File too large" ? 0 : 3);
+    const Status failure = WriteFileInPlace(file, "more than four bytes");
+    ::_exit(failure.Reason() == "File too large" ? 0 : 3);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
