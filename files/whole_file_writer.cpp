@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 #include "file_writer.h"
 #include "regular_file.h"
@@ -38,13 +39,46 @@ Descriptor OpenFolder(int at, const char* path) {
 
 bool NamesNoFile(const std::string& name) { return name.empty() || name == "." || name == ".."; }
 
+// Where a chain of links ends: a name in a folder, which the chain may have left for another.
+struct Target {
+  Descriptor held;  // the other folder, when the chain went to one
+  int folder = -1;
+  std::string name;
+};
+
+Status FollowLinks(int start, std::string name, Target& target) {
+  target.folder = start;
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    if (NamesNoFile(name)) return Status::Failed(FileError{FileProblem::Directory}.Message());
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = ::readlinkat(target.folder, name.c_str(), link.data(), link.size());
+    if (length < 0 && (errno == EINVAL || errno == ENOENT)) {
+      target.name = std::move(name);
+      return Status::Success();
+    }
+    if (length < 0) return Reason(errno);
+    if (static_cast<std::size_t>(length) >= link.size()) return Reason(ENAMETOOLONG);
+    link.resize(static_cast<std::size_t>(length));
+    const std::size_t slash = link.rfind('/');
+    if (slash != std::string::npos) {
+      // A relative target is relative to the link's own folder, which `target.folder` is.
+      Descriptor next = OpenFolder(target.folder, slash == 0 ? "/" : link.substr(0, slash).c_str());
+      if (!next.Valid()) return Reason(errno);
+      target.held = std::move(next);
+      target.folder = target.held.Get();
+    }
+    name = slash == std::string::npos ? link : link.substr(slash + 1);
+  }
+  return Reason(ELOOP);
+}
+
 // Permission bits all cleared are the user's "read-only", kept even by a user whom the
 // system would let write (root): replacing such a file would undo the user's choice.
-Status RefusalOf(int folder, const std::string& name, const struct stat& existing) {
+Status RefusalOf(const Target& target, const struct stat& existing) {
   if (const std::optional<FileError> problem = TypeProblem(existing.st_mode))
     return Status::Failed(problem->Message());
   if ((existing.st_mode & 0222) == 0) return Status::Failed("read-only");
-  if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
+  if (::faccessat(target.folder, target.name.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
   return Status::Success();
 }
 
@@ -151,77 +185,11 @@ Temporary WriteNamed(int folder, const std::string& prefix, std::string_view byt
   return {std::nullopt, Reason(EEXIST)};
 }
 
-// The folder a link's text leads to from the folder `from`: a relative target is relative
-// to the link's own folder.
-Descriptor FolderOfLink(int from, const std::string& link, std::size_t slash) {
-  return OpenFolder(from, slash == 0 ? "/" : link.substr(0, slash).c_str());
-}
-
 }  // namespace
 
-Status LinkTarget::Follow(int start, std::string name) {
-  folder_ = Descriptor(::fcntl(start, F_DUPFD_CLOEXEC, 0));
-  if (!folder_.Valid()) return Reason(errno);
-  for (int hop = 0; hop <= kMostLinks; ++hop) {
-    if (NamesNoFile(name)) return Status::Failed(FileError{FileProblem::Directory}.Message());
-    std::string link(PATH_MAX, '\0');
-    const ssize_t length = ::readlinkat(folder_.Get(), name.c_str(), link.data(), link.size());
-    if (length < 0 && (errno == EINVAL || errno == ENOENT)) {
-      name_ = std::move(name);
-      return Status::Success();
-    }
-    if (length < 0) return Reason(errno);
-    if (static_cast<std::size_t>(length) >= link.size()) return Reason(ENAMETOOLONG);
-    link.resize(static_cast<std::size_t>(length));
-    const std::size_t slash = link.rfind('/');
-    if (slash != std::string::npos) {
-      Descriptor next = FolderOfLink(folder_.Get(), link, slash);
-      if (!next.Valid()) return Reason(errno);
-      folder_ = std::move(next);
-    }
-    name = slash == std::string::npos ? link : link.substr(slash + 1);
-  }
-  return Reason(ELOOP);
-}
+OutputFolder::OutputFolder(const fs::path& folder) : OutputFolder(OpenFolder(AT_FDCWD, folder.c_str())) {}
 
-LinkTarget::LinkTarget(const fs::path& file) {
-  const fs::path parent = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  const Descriptor start = OpenFolder(AT_FDCWD, parent.c_str());
-  error_ = start.Valid() ? Follow(start.Get(), file.filename().string()) : Reason(errno);
-}
-
-Status LinkTarget::WriteWhole(std::string_view bytes, const StillCurrent& stillCurrent) const {
-  if (!error_.Ok()) return error_;
-  const int folder = folder_.Get();
-  struct stat existing {};
-  const bool replaces = ::fstatat(folder, name_.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
-  if (!replaces && errno != ENOENT) return Reason(errno);
-  if (replaces) {
-    if (Status refusal = RefusalOf(folder, name_, existing); !refusal.Ok()) return refusal;
-  }
-  if (Status refusal = FolderRefusal(folder); !refusal.Ok()) return refusal;
-
-  const std::string prefix = TemporaryPrefix(name_);
-  RemoveStaleTemporaries(folder, prefix);
-  const int mode = replaces ? static_cast<int>(existing.st_mode & 07777) : kCreationMode;
-  Temporary temporary = WriteUnnamedThenLink(folder, prefix, bytes, mode);
-  if (!temporary.name && temporary.failure.Ok()) temporary = WriteNamed(folder, prefix, bytes, mode);
-  if (!temporary.failure.Ok()) return temporary.failure;
-  if (stillCurrent && !stillCurrent()) {
-    ::unlinkat(folder, temporary.name->c_str(), 0);
-    return Status::Failed(kReplacedMeanwhile);
-  }
-  if (::renameat(folder, temporary.name->c_str(), folder, name_.c_str()) != 0) {
-    const int code = errno;
-    ::unlinkat(folder, temporary.name->c_str(), 0);
-    return Reason(code);
-  }
-  // The new name on the disk too; a folder open without read access cannot be synced.
-  ::fsync(folder);
-  return Status::Success();
-}
-
-OutputFolder::OutputFolder(const fs::path& folder) : fd_(OpenFolder(AT_FDCWD, folder.c_str())) {
+OutputFolder::OutputFolder(Descriptor folder) : fd_(std::move(folder)) {
   if (!fd_.Valid()) error_ = Reason(errno);
 }
 
@@ -230,16 +198,57 @@ Status OutputFolder::Refusal() const {
   return FolderRefusal(fd_.Get());
 }
 
-Status OutputFolder::WriteWhole(const std::string& name, std::string_view bytes) const {
+Status OutputFolder::WriteWhole(const std::string& name, std::string_view bytes,
+                                const StillCurrent& stillCurrent) const {
   if (!error_.Ok()) return error_;
-  LinkTarget target;
-  if (Status failure = target.Follow(fd_.Get(), name); !failure.Ok()) return failure;
-  return target.WriteWhole(bytes);
+  Target target;
+  if (Status failure = FollowLinks(fd_.Get(), name, target); !failure.Ok()) return failure;
+  struct stat existing {};
+  const bool replaces = ::fstatat(target.folder, target.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!replaces && errno != ENOENT) return Reason(errno);
+  if (replaces) {
+    if (Status refusal = RefusalOf(target, existing); !refusal.Ok()) return refusal;
+  }
+  if (Status refusal = FolderRefusal(target.folder); !refusal.Ok()) return refusal;
+
+  const std::string prefix = TemporaryPrefix(target.name);
+  RemoveStaleTemporaries(target.folder, prefix);
+  const int mode = replaces ? static_cast<int>(existing.st_mode & 07777) : kCreationMode;
+  Temporary temporary = WriteUnnamedThenLink(target.folder, prefix, bytes, mode);
+  if (!temporary.name && temporary.failure.Ok()) temporary = WriteNamed(target.folder, prefix, bytes, mode);
+  if (!temporary.failure.Ok()) return temporary.failure;
+  if (stillCurrent && !stillCurrent()) {
+    ::unlinkat(target.folder, temporary.name->c_str(), 0);
+    return Status::Failed(ReplacedMeanwhile);
+  }
+  if (::renameat(target.folder, temporary.name->c_str(), target.folder, target.name.c_str()) != 0) {
+    const int code = errno;
+    ::unlinkat(target.folder, temporary.name->c_str(), 0);
+    return Reason(code);
+  }
+  // The new name on the disk too; a folder open without read access cannot be synced.
+  ::fsync(target.folder);
+  return Status::Success();
 }
 
 Status WriteFileWhole(const fs::path& file, std::string_view bytes) {
   const OutputFolder folder(file.has_parent_path() ? file.parent_path() : fs::path("."));
   return folder.WriteWhole(file.filename().string(), bytes);
+}
+
+// The target holds the folder the chain ends in: the one the chain went to, or the
+// starting folder when it stayed there.
+LinkTarget::LinkTarget(const fs::path& file)
+    : folder_(OpenFolder(AT_FDCWD, (file.has_parent_path() ? file.parent_path() : fs::path(".")).c_str())) {
+  if (!folder_.Error().Ok()) {
+    error_ = folder_.Error();
+    return;
+  }
+  Target target;
+  error_ = FollowLinks(folder_.Fd(), file.filename().string(), target);
+  if (!error_.Ok()) return;
+  if (target.held.Valid()) folder_ = OutputFolder(std::move(target.held));
+  name_ = std::move(target.name);
 }
 
 }  // namespace kadris

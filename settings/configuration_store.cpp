@@ -31,7 +31,7 @@ Status Unchangeable(const FileText& found) {
 
 std::optional<FileIdentity> IdentityAt(const LinkTarget& target) {
   struct stat status {};
-  if (::fstatat(target.Folder(), target.Name().c_str(), &status, 0) != 0) return std::nullopt;
+  if (::fstatat(target.Folder().Fd(), target.Name().c_str(), &status, 0) != 0) return std::nullopt;
   return FileIdentity{status.st_dev, status.st_ino};
 }
 
@@ -43,7 +43,7 @@ struct Found {
 };
 
 Found Read(const LinkTarget& target) {
-  Found found{ReadFileText(target.Folder(), target.Name()), std::nullopt};
+  Found found{ReadFileText(target.Folder().Fd(), target.Name()), std::nullopt};
   found.identity = IdentityAt(target);
   return found;
 }
@@ -54,7 +54,7 @@ enum class Unchanged { Written, Skipped };
 Status ChangeFile(const fs::path& file, Unchanged unchanged, const ProfileChange& change) {
   const LinkTarget target(file);
   if (!target.Error().Ok()) return target.Error();
-  const SettingsLock lock(target.Folder());
+  const SettingsLock lock(target.Folder().Fd());
   bool saidWithoutLock = false;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const Found found = Read(target);
@@ -70,13 +70,13 @@ Status ChangeFile(const fs::path& file, Unchanged unchanged, const ProfileChange
       saidWithoutLock = true;
     }
     bool replacedMeanwhile = false;
-    Status written = target.WriteWhole(profile.Text(), [&] {
+    Status written = target.Folder().WriteWhole(target.Name(), profile.Text(), [&] {
       replacedMeanwhile = Read(target) != found;
       return !replacedMeanwhile;
     });
     if (!replacedMeanwhile) return written;
   }
-  return Status::Failed(std::string(kReplacedMeanwhile) + " at every attempt");
+  return Status::Failed(std::string(ReplacedMeanwhile) + " at every attempt");
 }
 
 StoredGeometry StoredForm(const WindowPlacement& window) {
