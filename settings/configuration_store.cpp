@@ -15,9 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How often a save reads the file again when it was changed behind it. Only a program that
-// ignores the lock can change it, and each time it does so its change is in: a few turns
-// are plenty, and no file can keep a save going round for ever.
+// How often a save reads the file again when it was changed behind it. Only a save that
+// went on without the lock, or another program, can change it meanwhile, and each time one
+// does, its change is in: a few turns are plenty, and nothing can keep a save going round
+// for ever.
 constexpr int kAttempts = 5;
 
 // Why a file as it was found must not be replaced: its lines would be lost.
@@ -35,7 +36,8 @@ std::optional<FileIdentity> IdentityAt(const LinkTarget& target) {
   return FileIdentity{status.st_dev, status.st_ino};
 }
 
-// The file as a save read it.
+// The file as a save read it: its text, and which file it was. The identity is taken after
+// the text, so a file swapped in between shows as other text when the two are checked again.
 struct Found {
   FileText text;
   std::optional<FileIdentity> identity;
