@@ -484,14 +484,15 @@ void MainWindow::OpenSettings() {
     const ViewerSession::Applied applied = session_.ApplySettings(choices, Geometry().Frame());
     Show(applied.view);
     // The settings in memory and the timers hold; only the next start would not see them.
-    if (!applied.saved) SayNotSaved();
+    if (!applied.saved.Ok()) SayNotSaved(applied.saved.Reason());
   });
 }
 
-void MainWindow::SayNotSaved() {
+void MainWindow::SayNotSaved(const std::string& reason) {
   QWidget* over = QApplication::activeModalWidget();
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Настройки не сохранены"),
-                  SettingsNotSavedText(QFile::decodeName(session_.ConfigurationFile().c_str())),
+                  SettingsNotSavedText(QFile::decodeName(session_.ConfigurationFile().c_str()),
+                                       QString::fromStdString(reason)),
                   QMessageBox::Ok, over != nullptr ? over : this);
   box.exec();
 }
@@ -519,7 +520,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     closed_ = true;
     slideTimer_.stop();
     refreshTimer_.stop();
-    if (!session_.Close(Geometry().Frame())) ReportSettingsNotWritten(session_.ConfigurationFile());
+    const Status saved = session_.Close(Geometry().Frame());
+    if (!saved.Ok()) ReportSettingsNotWritten(session_.ConfigurationFile(), saved.Reason());
   }
   event->accept();
 }

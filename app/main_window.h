@@ -154,7 +154,7 @@ class MainWindow : public QMainWindow {
   // Runs a command as its key would: only while it is enabled.
   void RunCommand(Command command);
   void BuildPictureMenu();
-  void SayNotSaved();
+  void SayNotSaved(const std::string& reason);
   void ReceiveListing(const std::string& directory, std::vector<FileEntry> entries);
   void ScaleTo(QSize client);
   void ScaleToMultiple(int wanted);

@@ -5,7 +5,8 @@
 
 namespace kadris {
 
-// The message naming the file and why: the settings still hold until the viewer closes.
-QString SettingsNotSavedText(const QString& file);
+// The message naming the file and why (`reason`, as the save gave it): the settings still
+// hold until the viewer closes.
+QString SettingsNotSavedText(const QString& file, const QString& reason);
 
 }  // namespace kadris

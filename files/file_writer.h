@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,14 +22,27 @@
 
 namespace kadris {
 
+// Asked once a new file is complete, just before it takes the target's name: false keeps
+// the old file, removes the new one and fails the write with ReplacedMeanwhile.
+using StillCurrent = std::function<bool()>;
+inline constexpr const char* ReplacedMeanwhile = "replaced by another program meanwhile";
+
 // A folder held open, so that everything written into it lands in that folder even when
 // it is moved or renamed meanwhile, and nothing is left behind in it.
 class OutputFolder {
  public:
   explicit OutputFolder(const std::filesystem::path& folder);
+  // A folder already open.
+  explicit OutputFolder(Descriptor folder);
 
   // Why the folder could not be opened; nothing when it is open.
   const Status& Error() const { return error_; }
+  // The open folder, to lock it or read in it.
+  int Fd() const { return fd_.Get(); }
+
+  // Why WriteWhole would refuse the folder itself: it cannot be opened, the user may not
+  // write into it, or it is marked read-only for everyone. Ok when it takes files.
+  Status Refusal() const;
 
   // Replaces the file `name` in this folder by `bytes`, whole or not at all.
   // - A symbolic link (a chain too) is followed: the links stay, their target gets the bytes.
@@ -38,8 +52,11 @@ class OutputFolder {
   // - A new file gets the mode a created file gets under the umask; an existing file's
   //   permissions carry over.
   // - Temporary files that killed writers left for this name are removed first.
+  // - `stillCurrent`, when given, decides at the last moment whether the old file may
+  //   still be replaced.
   // On failure the old file is untouched and no temporary file stays.
-  Status WriteWhole(const std::string& name, std::string_view bytes) const;
+  Status WriteWhole(const std::string& name, std::string_view bytes,
+                    const StillCurrent& stillCurrent = {}) const;
 
  private:
   Descriptor fd_;
@@ -48,6 +65,25 @@ class OutputFolder {
 
 // OutputFolder(the file's folder).WriteWhole(its name).
 Status WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
+
+// Where a path leads once the symbolic links at its name are followed, as WriteWhole follows
+// them: the folder the chain ends in, held open, and the name there (which need not exist
+// yet). A caller that locks, reads and replaces one file resolves it once with this, so that
+// the three reach the same file however the links run.
+class LinkTarget {
+ public:
+  explicit LinkTarget(const std::filesystem::path& file);
+
+  // Why the links could not be followed; Ok when Folder() and Name() are the target.
+  const Status& Error() const { return error_; }
+  const OutputFolder& Folder() const { return folder_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  OutputFolder folder_;
+  std::string name_;
+  Status error_;
+};
 
 // Which file a name leads to.
 struct FileIdentity {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 #include "file_writer.h"
 #include "regular_file.h"
@@ -186,11 +187,19 @@ Temporary WriteNamed(int folder, const std::string& prefix, std::string_view byt
 
 }  // namespace
 
-OutputFolder::OutputFolder(const fs::path& folder) : fd_(OpenFolder(AT_FDCWD, folder.c_str())) {
+OutputFolder::OutputFolder(const fs::path& folder) : OutputFolder(OpenFolder(AT_FDCWD, folder.c_str())) {}
+
+OutputFolder::OutputFolder(Descriptor folder) : fd_(std::move(folder)) {
   if (!fd_.Valid()) error_ = Reason(errno);
 }
 
-Status OutputFolder::WriteWhole(const std::string& name, std::string_view bytes) const {
+Status OutputFolder::Refusal() const {
+  if (!error_.Ok()) return error_;
+  return FolderRefusal(fd_.Get());
+}
+
+Status OutputFolder::WriteWhole(const std::string& name, std::string_view bytes,
+                                const StillCurrent& stillCurrent) const {
   if (!error_.Ok()) return error_;
   Target target;
   if (Status failure = FollowLinks(fd_.Get(), name, target); !failure.Ok()) return failure;
@@ -208,6 +217,10 @@ Status OutputFolder::WriteWhole(const std::string& name, std::string_view bytes)
   Temporary temporary = WriteUnnamedThenLink(target.folder, prefix, bytes, mode);
   if (!temporary.name && temporary.failure.Ok()) temporary = WriteNamed(target.folder, prefix, bytes, mode);
   if (!temporary.failure.Ok()) return temporary.failure;
+  if (stillCurrent && !stillCurrent()) {
+    ::unlinkat(target.folder, temporary.name->c_str(), 0);
+    return Status::Failed(ReplacedMeanwhile);
+  }
   if (::renameat(target.folder, temporary.name->c_str(), target.folder, target.name.c_str()) != 0) {
     const int code = errno;
     ::unlinkat(target.folder, temporary.name->c_str(), 0);
@@ -221,6 +234,21 @@ Status OutputFolder::WriteWhole(const std::string& name, std::string_view bytes)
 Status WriteFileWhole(const fs::path& file, std::string_view bytes) {
   const OutputFolder folder(file.has_parent_path() ? file.parent_path() : fs::path("."));
   return folder.WriteWhole(file.filename().string(), bytes);
+}
+
+// The target holds the folder the chain ends in: the one the chain went to, or the
+// starting folder when it stayed there.
+LinkTarget::LinkTarget(const fs::path& file)
+    : folder_(OpenFolder(AT_FDCWD, (file.has_parent_path() ? file.parent_path() : fs::path(".")).c_str())) {
+  if (!folder_.Error().Ok()) {
+    error_ = folder_.Error();
+    return;
+  }
+  Target target;
+  error_ = FollowLinks(folder_.Fd(), file.filename().string(), target);
+  if (!error_.Ok()) return;
+  if (target.held.Valid()) folder_ = OutputFolder(std::move(target.held));
+  name_ = std::move(target.name);
 }
 
 }  // namespace kadris

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "configuration.h"
+#include "settings_record.h"
 
 namespace kadris {
 namespace {

@@ -227,8 +227,10 @@ ViewerSession::Applied ViewerSession::ApplySettings(const DialogChoices& choices
   paused_ = false;
   Applied applied;
   applied.saved = SaveConfiguration(settings_, before, configurationFile_);
-  if (choices.FreezeGeometry)
-    applied.saved = SaveWindowGeometry(settings_, configurationFile_, window) && applied.saved;
+  if (choices.FreezeGeometry) {
+    Status geometry = SaveWindowGeometry(settings_, configurationFile_, window);
+    if (applied.saved.Ok()) applied.saved = std::move(geometry);
+  }
   applied.view = View();
   applied.view.slideTimer = SlideTimer();
   applied.view.refreshTimer = refresh_;
@@ -247,7 +249,7 @@ SessionView ViewerSession::TogglePause() {
   return view;
 }
 
-bool ViewerSession::Close(const WindowFrame& window) {
+Status ViewerSession::Close(const WindowFrame& window) {
   state_.FileList.reset();
   return SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName, state_.CurrentDirectory,
                            window);

@@ -83,7 +83,7 @@ class ViewerSession {
   Settings SettingsForDialog();
   struct Applied {
     SessionView view;
-    bool saved = true;  // false: the file could not be written (the settings still hold)
+    Status saved;  // why the file could not be written, if it could not (the settings hold)
   };
   // "Применить": the dialog's choices become the settings, the timers switch, and the file
   // is written (with `window`'s geometry when the freeze box is ticked).
@@ -97,8 +97,8 @@ class ViewerSession {
   SessionView TogglePause();
   bool Paused() const { return paused_; }
 
-  // The close: the list is let go and what is due is written. False when it could not be.
-  bool Close(const WindowFrame& window);
+  // The close: the list is let go and what is due is written; why not, if it could not be.
+  Status Close(const WindowFrame& window);
 
   const WindowFileState& State() const { return state_; }
   const Settings& CurrentSettings() const { return settings_; }

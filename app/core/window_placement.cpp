@@ -1,19 +1,8 @@
 #include "window_placement.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace kadris {
-namespace {
-
-int Saturated(std::int64_t value) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
-
 void Centre(WindowPlacement& window) {
   WindowFrame frame = window.Frame();
   // In 64 bits, so that no window size can overflow; division truncates toward zero.
@@ -27,7 +16,7 @@ bool PlaceWindow(const Settings& settings, WindowPlacement& window) {
     Centre(window);
     return false;
   }
-  if (settings.WindowHeight < ShortestStoredHeight) return false;
+  if (settings.WindowHeight < kShortestHeight) return false;
   window.Place({settings.WindowX, settings.WindowY, settings.WindowWidth,
                 Saturated(std::int64_t{settings.WindowHeight} + HeightAllowance)});
   return true;

@@ -26,7 +26,7 @@ class WindowPlacement {
 void Centre(WindowPlacement& window);
 
 // Places the window as `settings` ask: when saving or freezing the geometry is on and the
-// stored "Высота" is ShortestStoredHeight or more, at the stored place and size, the outer
+// stored "Высота" is kShortestHeight or more, at the stored place and size, the outer
 // height being "Высота" plus HeightAllowance, so the window is as large as it was when it
 // was stored; with both off, centred; otherwise where it is. Returns whether the stored
 // geometry was applied.

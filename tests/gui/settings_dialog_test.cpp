@@ -134,7 +134,7 @@ class SettingsDialogTest : public ::testing::Test {
       else
         timer->stop();
     }
-    if (!applied.saved) ReportSettingsNotWritten(file);
+    if (!applied.saved.Ok()) ReportSettingsNotWritten(file, applied.saved.Reason());
     settings = session->CurrentSettings();
   }
 

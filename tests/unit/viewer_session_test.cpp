@@ -145,7 +145,7 @@ TEST_F(SessionTest, TheDialogIsFilledFromClampedSettingsAndApplyingSwitchesTheTi
   choices.SlideIntervalText = "2";
   choices.RefreshIntervalText = "45";
   const ViewerSession::Applied applied = s.ApplySettings(choices, {});
-  EXPECT_TRUE(applied.saved);
+  EXPECT_TRUE(applied.saved.Ok()) << applied.saved.Reason();
   EXPECT_EQ(applied.view.slideTimer, (TimerSwitch{true, 2000}));
   EXPECT_EQ(applied.view.refreshTimer, (TimerSwitch{true, 30000}));
   EXPECT_EQ(s.CurrentSettings().RefreshInterval, 30);
@@ -248,7 +248,8 @@ TEST_F(SessionTest, ScreensOfOneFileAreSteppedApartFromTheFiles) {
   view = s.Step(+1);
   EXPECT_EQ(view.title, QStringLiteral("Кадрис : 4/4  Z.SCR"));
   view = s.Step(-1);
-  EXPECT_EQ(view.title, QStringLiteral("Кадрис : 3/4  GAME.TAP (1/3)")) << "a file starts at its first screen";
+  EXPECT_EQ(view.title, QStringLiteral("Кадрис : 3/4  GAME.TAP (1/3)"))
+      << "a file starts at its first screen";
   EXPECT_EQ(view.openScreen, 0);
   EXPECT_EQ(s.Step(-1).title, QStringLiteral("Кадрис : 1/4  A.SCR"));
   EXPECT_EQ(s.GoTo(ListEnd::Last).title, QStringLiteral("Кадрис : 4/4  Z.SCR"));
