@@ -105,11 +105,12 @@ inline constexpr std::array<ImageFormat, 32> ImageFormats = [] {
       {".TRD", D::Trd, "*.trd", true, "image/x-spectrum-trd", true, Whole, nullptr, FindTrdScreens},
       {".SCL", D::Scl, "*.scl", true, "image/x-spectrum-scl", true, Whole, nullptr, FindSclScreens, "SINCLAIR"},
       // Hobeta files carry the TR-DOS file type in the extension's second letter: code,
-      // BASIC, data and sequential files.
+      // BASIC, data and sequential files. A screen is a code file, so only .$C is listed;
+      // the others are taken by drops and shown when their header says code all the same.
       {".$C", D::Hobeta, "*.$c", true, "image/x-spectrum-hobeta", true, Whole, nullptr, FindHobetaScreens},
-      {".$B", D::Hobeta, "*.$b", true, "image/x-spectrum-hobeta", true, Whole, nullptr, FindHobetaScreens},
-      {".$D", D::Hobeta, "*.$d", true, "image/x-spectrum-hobeta", true, Whole, nullptr, FindHobetaScreens},
-      {".$#", D::Hobeta, "*.$#", true, "image/x-spectrum-hobeta", true, Whole, nullptr, FindHobetaScreens},
+      {".$B", D::Hobeta, "", true, "image/x-spectrum-hobeta", true, Whole, nullptr, FindHobetaScreens},
+      {".$D", D::Hobeta, "", true, "image/x-spectrum-hobeta", true, Whole, nullptr, FindHobetaScreens},
+      {".$#", D::Hobeta, "", true, "image/x-spectrum-hobeta", true, Whole, nullptr, FindHobetaScreens},
   }};
 }();
 
