@@ -17,7 +17,8 @@ inline constexpr std::size_t ScreenBytes = 6912;
 inline constexpr std::size_t ContainerCapacity = std::size_t{64} << 20;
 
 struct FoundScreen {
-  // The screen's bytes where they lie whole in the file; empty when they had to be unpacked.
+  // The screen's bytes where they lie whole in the file (which must outlive them); empty
+  // when they had to be unpacked.
   std::span<const std::uint8_t> InFile;
   // The screen's bytes unpacked from a compressed page; empty when they lie in the file.
   std::vector<std::uint8_t> Unpacked;
