@@ -56,9 +56,9 @@ inline constexpr int Whole = static_cast<int>(ContainerCapacity);
 }  // namespace format_rows
 
 // In the order of the folder masks' patterns; rows sharing a pattern keep it once.
-inline constexpr std::array<ImageFormat, 32> ImageFormats = [] {
+inline constexpr std::array<ImageFormat, 31> ImageFormats = [] {
   using namespace format_rows;
-  return std::array<ImageFormat, 32>{{
+  return std::array<ImageFormat, 31>{{
       {".3", D::Tricolor, "*.3", true, "image/x-spectrum-3", false, TricolorFileSize, DecodeTricolorFile},
       {".ATR", D::Attribute, "*.atr", true, "image/x-spectrum-atr", true, AttributeFileCapacity,
        DecodeAttributeFile},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -180,6 +181,12 @@ std::vector<FoundScreen> Find(const std::string& name, std::span<const std::uint
 }
 
 TEST(ContainerReaders, FindTheScreensInOrderWithTheirBorders) {
+  // Every reader has its fixtures.
+  for (const ImageFormat& format : ImageFormats)
+    if (format.IsContainer())
+      EXPECT_TRUE(std::ranges::any_of(Cases(), [&](const Case& c) {
+        return ContainerOfExtension(UpperCaseAscii(ExtensionOf(c.Name)))->FindScreens == format.FindScreens;
+      })) << format.Extension;
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.Name);
     const std::vector<FoundScreen> found = Find(c.Name, c.File);
