@@ -182,11 +182,12 @@ std::vector<FoundScreen> Find(const std::string& name, std::span<const std::uint
 
 TEST(ContainerReaders, FindTheScreensInOrderWithTheirBorders) {
   // Every reader has its fixtures.
-  for (const ImageFormat& format : ImageFormats)
-    if (format.IsContainer())
-      EXPECT_TRUE(std::ranges::any_of(Cases(), [&](const Case& c) {
-        return ContainerOfExtension(UpperCaseAscii(ExtensionOf(c.Name)))->FindScreens == format.FindScreens;
-      })) << format.Extension;
+  for (const ImageFormat& format : ImageFormats) {
+    if (!format.IsContainer()) continue;
+    EXPECT_TRUE(std::ranges::any_of(Cases(), [&](const Case& c) {
+      return ContainerOfExtension(UpperCaseAscii(ExtensionOf(c.Name)))->FindScreens == format.FindScreens;
+    })) << format.Extension;
+  }
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.Name);
     const std::vector<FoundScreen> found = Find(c.Name, c.File);
