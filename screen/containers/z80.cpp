@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -56,7 +57,15 @@ std::optional<std::vector<std::uint8_t>> UnpackScreen(std::span<const std::uint8
       out += run;
       in += 4;
     } else {
-      screen[out++] = packed[in++];
+      // Bytes up to the next ED are themselves, and are copied at once; an ED that starts
+      // no run is one byte of them.
+      const auto* from = packed.data() + in;
+      const auto* ed = static_cast<const std::uint8_t*>(std::memchr(from + 1, 0xED, packed.size() - in - 1));
+      const std::size_t literal =
+          std::min<std::size_t>(ed ? static_cast<std::size_t>(ed - from) : packed.size() - in, screen.size() - out);
+      std::memcpy(screen.data() + out, from, literal);
+      out += literal;
+      in += literal;
     }
   }
   if (out < screen.size()) return std::nullopt;
