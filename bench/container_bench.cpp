@@ -38,7 +38,8 @@ double CpuNanoseconds() {
 // About 1 MB of program blocks, then a game's saved screen: the screen comes last.
 Bytes MegabyteTape() {
   std::vector<Bytes> blocks;
-  for (int i = 0; i < 100; ++i) blocks.push_back(TzxStandard(RomBlock(0xFF, Bytes(10000, static_cast<std::uint8_t>(i)))));
+  for (int i = 0; i < 100; ++i)
+    blocks.push_back(TzxStandard(RomBlock(0xFF, Bytes(10000, static_cast<std::uint8_t>(i)))));
   for (const Bytes& block : SavedScreen(ExampleScreen(0), "last")) blocks.push_back(TzxStandard(block));
   return TzxFile(blocks);
 }
@@ -55,8 +56,9 @@ Bytes Compressed128K() {
 Bytes FullDisk() {
   std::vector<TrdosFile> files;
   for (int i = 0; i < 94; ++i)
-    files.push_back(i % 3 == 2 ? TrdosFile{"scr" + std::to_string(i), 'C', 16384, ExampleScreen(i)}
-                               : TrdosFile{"prg" + std::to_string(i), i % 2 ? 'B' : 'C', 24000, Bytes(6900, 7)});
+    files.push_back(i % 3 == 2
+                        ? TrdosFile{"scr" + std::to_string(i), 'C', 16384, ExampleScreen(i)}
+                        : TrdosFile{"prg" + std::to_string(i), i % 2 ? 'B' : 'C', 24000, Bytes(6900, 7)});
   return TrdImage(files);
 }
 
@@ -109,7 +111,8 @@ BENCHMARK(FullTrd);
 // The 1 MB tape's preview from a file in the page cache, in wall-clock milliseconds.
 void PreviewOfMegabyteTape(benchmark::State& state) {
   const std::string path =
-      (std::filesystem::temp_directory_path() / ("kadris-bench-" + std::to_string(::getpid()) + ".tzx")).string();
+      (std::filesystem::temp_directory_path() / ("kadris-bench-" + std::to_string(::getpid()) + ".tzx"))
+          .string();
   const Bytes file = MegabyteTape();
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));

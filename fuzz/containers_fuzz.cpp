@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const kadris::FoundScreen& screenFound : found) {
     if (screenFound.Bytes().size() != kadris::ScreenBytes) std::abort();
     const std::span<const std::uint8_t> inFile = screenFound.InFile;
-    if (!inFile.empty() && (inFile.data() < file.data() || inFile.data() + inFile.size() > file.data() + file.size()))
+    if (!inFile.empty() &&
+        (inFile.data() < file.data() || inFile.data() + inFile.size() > file.data() + file.size()))
       std::abort();
     if (screenFound.Border > 7) std::abort();
   }

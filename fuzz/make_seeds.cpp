@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path dir = argv[1];
-  for (const char* target : {"open_image", "containers", "preview", "dispatch", "ini_profile", "cp1251", "image_file_mask"})
+  for (const char* target :
+       {"open_image", "containers", "preview", "dispatch", "ini_profile", "cp1251", "image_file_mask"})
     fs::create_directories(dir / target);
   bool ok = true;
 

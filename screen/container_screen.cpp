@@ -21,8 +21,8 @@ ReadFailure ContainerSizeFailure(std::uint64_t fileSize) {
          " MiB a tape, snapshot or disk image may have";
 }
 
-ReadFailure ShowContainerScreen(Screen& screen, ScreenFinder find, std::span<const std::uint8_t> file, int index,
-                                int& screenCount) {
+ReadFailure ShowContainerScreen(Screen& screen, ScreenFinder find, std::span<const std::uint8_t> file,
+                                int index, int& screenCount) {
   screenCount = 0;
   if (ReadFailure tooLarge = ContainerSizeFailure(file.size())) return tooLarge;
   const std::vector<FoundScreen> screens = find(file);

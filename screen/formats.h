@@ -19,27 +19,27 @@
 #include "mgs.h"
 #include "multiblock.h"
 #include "multicolor.h"
-#include "screen_finders.h"
 #include "scr.h"
 #include "screen.h"
+#include "screen_finders.h"
 #include "sixteen_color.h"
 #include "tricolor.h"
 
 namespace kadris {
 
 struct ImageFormat {
-  std::string_view Extension;    // upper case, dot first: ".SCR"
-  DecoderId Decoder;             // what DecoderForExtension reaches for it
-  std::string_view ListPattern;  // its pattern in the folder mask (ImageFileMask for a
-                                 // picture, ContainerFileMask for a container), "" when
-                                 // not listed
-  bool Dropped;                  // accepted when dropped on the window
-  std::string_view MimeType;     // the desktop's file type, "" when it has none
-  bool MimeGlob;                 // whether the file type claims "*.ext"; not where that
-                                 // would take over an established type (.3, .IMG, .RGB)
-  int Capacity;                  // the most bytes the decoder reads from the file's start;
-                                 // a container is read whole up to this
-  kadris::Decoder Decode;        // draws those bytes; none for a container
+  std::string_view Extension;          // upper case, dot first: ".SCR"
+  DecoderId Decoder;                   // what DecoderForExtension reaches for it
+  std::string_view ListPattern;        // its pattern in the folder mask (ImageFileMask for a
+                                       // picture, ContainerFileMask for a container), "" when
+                                       // not listed
+  bool Dropped;                        // accepted when dropped on the window
+  std::string_view MimeType;           // the desktop's file type, "" when it has none
+  bool MimeGlob;                       // whether the file type claims "*.ext"; not where that
+                                       // would take over an established type (.3, .IMG, .RGB)
+  int Capacity;                        // the most bytes the decoder reads from the file's start;
+                                       // a container is read whole up to this
+  kadris::Decoder Decode;              // draws those bytes; none for a container
   ScreenFinder FindScreens = nullptr;  // a container's reader; none for a picture
   std::string_view Magic = {};         // the bytes a file of the type starts with, if any
 
@@ -97,13 +97,15 @@ inline constexpr std::array<ImageFormat, 31> ImageFormats = [] {
       {".HGR", D::OtherHr, "", true, "", false, OtherHrFileCapacity, ReadOtherHrFile},
       // Tapes, snapshots and disk images, read whole: the screens inside them.
       {".TAP", D::Tap, "*.tap", true, "image/x-spectrum-tap", true, Whole, nullptr, FindTapScreens},
-      {".TZX", D::Tzx, "*.tzx", true, "image/x-spectrum-tzx", true, Whole, nullptr, FindTzxScreens, "ZXTape!"},
+      {".TZX", D::Tzx, "*.tzx", true, "image/x-spectrum-tzx", true, Whole, nullptr, FindTzxScreens,
+       "ZXTape!"},
       {".PZX", D::Pzx, "*.pzx", true, "image/x-spectrum-pzx", true, Whole, nullptr, FindPzxScreens, "PZXT"},
       {".SNA", D::Sna, "*.sna", true, "image/x-spectrum-sna", true, Whole, nullptr, FindSnaScreens},
       {".Z80", D::Z80, "*.z80", true, "image/x-spectrum-z80", true, Whole, nullptr, FindZ80Screens},
       {".SZX", D::Szx, "*.szx", true, "image/x-spectrum-szx", true, Whole, nullptr, FindSzxScreens, "ZXST"},
       {".TRD", D::Trd, "*.trd", true, "image/x-spectrum-trd", true, Whole, nullptr, FindTrdScreens},
-      {".SCL", D::Scl, "*.scl", true, "image/x-spectrum-scl", true, Whole, nullptr, FindSclScreens, "SINCLAIR"},
+      {".SCL", D::Scl, "*.scl", true, "image/x-spectrum-scl", true, Whole, nullptr, FindSclScreens,
+       "SINCLAIR"},
       // Hobeta files carry the TR-DOS file type in the extension's second letter: code,
       // BASIC, data and sequential files. A screen is a code file, so only .$C is listed;
       // the others are taken by drops and shown when their header says code all the same.
@@ -123,9 +125,10 @@ constexpr const ImageFormat* FormatOfDecoder(DecoderId id) {
 
 // The row of a container's upper-cased extension, or none.
 constexpr const ImageFormat* ContainerOfExtension(std::string_view extension) {
-  const auto row = std::find_if(ImageFormats.begin(), ImageFormats.end(), [extension](const ImageFormat& format) {
-    return format.IsContainer() && format.Extension == extension;
-  });
+  const auto row =
+      std::find_if(ImageFormats.begin(), ImageFormats.end(), [extension](const ImageFormat& format) {
+        return format.IsContainer() && format.Extension == extension;
+      });
   return row == ImageFormats.end() ? nullptr : &*row;
 }
 

@@ -30,7 +30,8 @@ ReadFailure Decode(Screen& screen, const ImageFormat& format, std::span<const st
 // picture as it was cleared.
 void ShowContainer(Screen& screen, const ImageFormat& format, std::span<const std::uint8_t> file,
                    OpenOutcome& outcome) {
-  outcome.Failure = ShowContainerScreen(screen, format.FindScreens, file, outcome.ScreenIndex, outcome.ScreenCount);
+  outcome.Failure =
+      ShowContainerScreen(screen, format.FindScreens, file, outcome.ScreenIndex, outcome.ScreenCount);
   if (outcome.Failure) ClearForDecode(screen);
 }
 
@@ -42,7 +43,8 @@ ReadFailure ReadWholeContainer(const std::string& fileName, std::vector<std::uin
   fileSize = file.Size();
   if (ReadFailure tooLarge = ContainerSizeFailure(fileSize)) return tooLarge;
   bytes.resize(static_cast<std::size_t>(fileSize));
-  if (const RegularFile::Read read = file.ReadStart(std::span(bytes)); read.error) return read.error->Message();
+  if (const RegularFile::Read read = file.ReadStart(std::span(bytes)); read.error)
+    return read.error->Message();
   return std::nullopt;
 }
 
@@ -54,7 +56,8 @@ ReadFailure PictureScreenFailure(int screenIndex) {
 
 }  // namespace
 
-OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_view extension, int screenIndex) {
+OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_view extension,
+                      int screenIndex) {
   ClearForDecode(screen);
   OpenOutcome outcome;
   outcome.ScreenIndex = screenIndex;
@@ -88,8 +91,8 @@ OpenOutcome OpenImageFile(Screen& screen, const std::string& fileName, int scree
   return OpenImage(screen, fileName, ExtensionOf(fileName), screenIndex);
 }
 
-OpenOutcome OpenImageBytes(Screen& screen, std::span<const std::uint8_t> fileBytes, std::string_view extension,
-                           int screenIndex) {
+OpenOutcome OpenImageBytes(Screen& screen, std::span<const std::uint8_t> fileBytes,
+                           std::string_view extension, int screenIndex) {
   ClearForDecode(screen);
   OpenOutcome outcome;
   outcome.ScreenIndex = screenIndex;

@@ -40,7 +40,7 @@ OpenOutcome OpenImageFile(Screen& screen, const std::string& fileName, int scree
 
 // OpenImage of a file already in memory: `fileBytes` is the whole file, its size the
 // file's size.
-OpenOutcome OpenImageBytes(Screen& screen, std::span<const std::uint8_t> fileBytes, std::string_view extension,
-                           int screenIndex = 0);
+OpenOutcome OpenImageBytes(Screen& screen, std::span<const std::uint8_t> fileBytes,
+                           std::string_view extension, int screenIndex = 0);
 
 }  // namespace kadris

@@ -24,7 +24,8 @@ void ReadData(std::span<const std::uint8_t> body, containers::TapeScreens& tape)
   constexpr std::size_t PulseCountsAt = 6;
   if (!Holds(body, 0, PulseCountsAt + 2)) return;
   const std::size_t bits = containers::LittleEndian(body, 0, 4) & 0x7FFFFFFFu;
-  const std::size_t bytesAt = PulseCountsAt + 2 + 2 * (std::size_t{body[PulseCountsAt]} + body[PulseCountsAt + 1]);
+  const std::size_t bytesAt =
+      PulseCountsAt + 2 + 2 * (std::size_t{body[PulseCountsAt]} + body[PulseCountsAt + 1]);
   const std::size_t byteCount = (bits + 7) / 8;
   if (!Holds(body, bytesAt, byteCount)) return;
   tape.Block(body.subspan(bytesAt, byteCount));

@@ -27,7 +27,8 @@ std::vector<FoundScreen> FindSclScreens(std::span<const std::uint8_t> file) {
   std::size_t at = HeadersAt + count * HeaderSize;
   for (std::size_t i = 0; i < count; ++i) {
     const std::span<const std::uint8_t> header = file.subspan(HeadersAt + i * HeaderSize, HeaderSize);
-    if (IsScreenFile(header) && Holds(file, at, ScreenBytes)) found.push_back({file.subspan(at, ScreenBytes), {}, 0});
+    if (IsScreenFile(header) && Holds(file, at, ScreenBytes))
+      found.push_back({file.subspan(at, ScreenBytes), {}, 0});
     at += header[SectorCountAt] * TrdosSectorSize;
   }
   return found;

@@ -42,7 +42,8 @@ std::optional<std::vector<std::uint8_t>> InflateScreen(std::span<const std::uint
   stream.next_out = screen.data();
   stream.avail_out = static_cast<uInt>(screen.size());
   const int result = inflate(&stream, Z_SYNC_FLUSH);
-  const bool full = stream.avail_out == 0 && (result == Z_OK || result == Z_STREAM_END || result == Z_BUF_ERROR);
+  const bool full =
+      stream.avail_out == 0 && (result == Z_OK || result == Z_STREAM_END || result == Z_BUF_ERROR);
   inflateEnd(&stream);
   if (!full) return std::nullopt;
   return screen;

@@ -31,36 +31,36 @@ struct BlockShape {
 };
 
 constexpr std::array<BlockShape, 30> Shapes = {{
-    {0x10, 4, 2, 2, 1, true},      // standard speed data
+    {0x10, 4, 2, 2, 1, true},        // standard speed data
     {0x11, 0x12, 0x0F, 3, 1, true},  // turbo speed data
-    {0x12, 4},                     // pure tone
-    {0x13, 1, 0, 1, 2},            // pulse sequence
-    {0x14, 10, 7, 3, 1, true},     // pure data
-    {0x15, 8, 5, 3},               // direct recording
-    {0x16, 4, 0, 4},               // C64 ROM type data (deprecated)
-    {0x17, 4, 0, 4},               // C64 turbo data (deprecated)
-    {0x18, 4, 0, 4},               // CSW recording
-    {0x19, 4, 0, 4},               // generalized data
-    {0x20, 2},                     // pause or stop the tape
-    {0x21, 1, 0, 1},               // group start
-    {0x22, 0},                     // group end
-    {0x23, 2},                     // jump to block
-    {0x24, 2},                     // loop start
-    {0x25, 0},                     // loop end
-    {0x26, 2, 0, 2, 2},            // call sequence
-    {0x27, 0},                     // return from sequence
-    {0x28, 2, 0, 2},               // select block
-    {0x2A, 4, 0, 4},               // stop the tape if in 48K mode
-    {0x2B, 4, 0, 4},               // set signal level
-    {0x30, 1, 0, 1},               // text description
-    {0x31, 2, 1, 1},               // message
-    {0x32, 2, 0, 2},               // archive info
-    {0x33, 1, 0, 1, 3},            // hardware type
-    {0x34, 8},                     // emulation info (deprecated)
-    {0x35, 0x14, 0x10, 4},         // custom info
-    {0x40, 4, 1, 3},               // snapshot (deprecated)
-    {0x4B, 4, 0, 4},               // Kansas City standard data
-    {0x5A, 9},                     // glue
+    {0x12, 4},                       // pure tone
+    {0x13, 1, 0, 1, 2},              // pulse sequence
+    {0x14, 10, 7, 3, 1, true},       // pure data
+    {0x15, 8, 5, 3},                 // direct recording
+    {0x16, 4, 0, 4},                 // C64 ROM type data (deprecated)
+    {0x17, 4, 0, 4},                 // C64 turbo data (deprecated)
+    {0x18, 4, 0, 4},                 // CSW recording
+    {0x19, 4, 0, 4},                 // generalized data
+    {0x20, 2},                       // pause or stop the tape
+    {0x21, 1, 0, 1},                 // group start
+    {0x22, 0},                       // group end
+    {0x23, 2},                       // jump to block
+    {0x24, 2},                       // loop start
+    {0x25, 0},                       // loop end
+    {0x26, 2, 0, 2, 2},              // call sequence
+    {0x27, 0},                       // return from sequence
+    {0x28, 2, 0, 2},                 // select block
+    {0x2A, 4, 0, 4},                 // stop the tape if in 48K mode
+    {0x2B, 4, 0, 4},                 // set signal level
+    {0x30, 1, 0, 1},                 // text description
+    {0x31, 2, 1, 1},                 // message
+    {0x32, 2, 0, 2},                 // archive info
+    {0x33, 1, 0, 1, 3},              // hardware type
+    {0x34, 8},                       // emulation info (deprecated)
+    {0x35, 0x14, 0x10, 4},           // custom info
+    {0x40, 4, 1, 3},                 // snapshot (deprecated)
+    {0x4B, 4, 0, 4},                 // Kansas City standard data
+    {0x5A, 9},                       // glue
 }};
 
 const BlockShape* ShapeOf(std::uint8_t id) {

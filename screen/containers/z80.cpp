@@ -61,8 +61,8 @@ std::optional<std::vector<std::uint8_t>> UnpackScreen(std::span<const std::uint8
       // no run is one byte of them.
       const auto* from = packed.data() + in;
       const auto* ed = static_cast<const std::uint8_t*>(std::memchr(from + 1, 0xED, packed.size() - in - 1));
-      const std::size_t literal =
-          std::min<std::size_t>(ed ? static_cast<std::size_t>(ed - from) : packed.size() - in, screen.size() - out);
+      const std::size_t literal = std::min<std::size_t>(
+          ed ? static_cast<std::size_t>(ed - from) : packed.size() - in, screen.size() - out);
       std::memcpy(screen.data() + out, from, literal);
       out += literal;
       in += literal;
@@ -96,7 +96,8 @@ std::vector<FoundScreen> FindZ80Screens(std::span<const std::uint8_t> file) {
   if (!Holds(file, 0, HeaderSize)) return {};
   const std::uint8_t border = BorderOf(file[FlagsAt]);
   if (LittleEndian(file, ProgramCounterAt, 2) != 0)
-    return ScreenOf(file.subspan(HeaderSize), file[FlagsAt] != 255 && (file[FlagsAt] & CompressedFlag), border);
+    return ScreenOf(file.subspan(HeaderSize), file[FlagsAt] != 255 && (file[FlagsAt] & CompressedFlag),
+                    border);
 
   if (!Holds(file, ExtraLengthAt, 2)) return {};
   const std::size_t extraLength = LittleEndian(file, ExtraLengthAt, 2);

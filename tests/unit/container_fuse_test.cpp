@@ -67,8 +67,10 @@ TEST(FuseTools, TzxlistSeesTheTapesScreenBlocks) {
   };
   const std::vector<Case> cases = {
       {"game.tap", TapFile({saved[0], saved[1], RomBlock(0xFF, Bytes(300)), RomBlock(0x00, b)}), 1, 2},
-      {"game.tzx", TzxFile({TzxStandard(saved[0]), TzxTurbo(saved[1]), TzxPureData(pulses), TzxText("x")}), 1, 2},
-      {"pulses.tzx", TzxFile({TzxDirectRecording(pulses), TzxGeneralized(pulses), TzxStandard(saved[1])}), 0, 1},
+      {"game.tzx", TzxFile({TzxStandard(saved[0]), TzxTurbo(saved[1]), TzxPureData(pulses), TzxText("x")}), 1,
+       2},
+      {"pulses.tzx", TzxFile({TzxDirectRecording(pulses), TzxGeneralized(pulses), TzxStandard(saved[1])}), 0,
+       1},
       {"game.pzx", PzxFile({PzxData(saved[0]), PzxData(saved[1]), PzxData(pulses)}), 1, 2},
   };
   testing::TempDir dir;
@@ -80,8 +82,12 @@ TEST(FuseTools, TzxlistSeesTheTapesScreenBlocks) {
     EXPECT_EQ(Count(run.Output, "Block length: 6914 bytes") + Count(run.Output, "Data length: 6914 bytes"),
               c.DataBlocks)
         << run.Output;
-    EXPECT_EQ(Count(run.Output, "Length: 6914 bytes"), c.Name == "pulses.tzx" ? 1u : 0u);  // the raw recording
-    EXPECT_EQ(Find(ExtensionOf(c.Name) == ".tap" ? ".TAP" : ExtensionOf(c.Name) == ".tzx" ? ".TZX" : ".PZX", c.File)
+    EXPECT_EQ(Count(run.Output, "Length: 6914 bytes"),
+              c.Name == "pulses.tzx" ? 1u : 0u);  // the raw recording
+    EXPECT_EQ(Find(ExtensionOf(c.Name) == ".tap"   ? ".TAP"
+                   : ExtensionOf(c.Name) == ".tzx" ? ".TZX"
+                                                   : ".PZX",
+                   c.File)
                   .size(),
               c.DataBlocks);
   }
@@ -105,12 +111,19 @@ TEST(FuseTools, SnapconvCarriesTheScreenAndBorderAcross) {
       {"v3-48k.z80", Z80Version3Of48K(a, 1, true), &a, 1},
       {"v3-128k.z80",
        Z80Version3(4, 0x08, 3,
-                   {{3, Page({})}, {4, Page({})}, {5, Page({})}, {6, Page({})}, {7, Page({})}, {8, Page(a)},
-                    {9, Page({})}, {10, Page(b)}},
+                   {{3, Page({})},
+                    {4, Page({})},
+                    {5, Page({})},
+                    {6, Page({})},
+                    {7, Page({})},
+                    {8, Page(a)},
+                    {9, Page({})},
+                    {10, Page(b)}},
                    true),
        &b, 3},
-      {"48k.szx", SzxFile(1, {SzxZ80Regs(), SzxSpcr(4, 0), SzxRamp(0, Page({}), true), SzxRamp(2, Page({}), true),
-                              SzxRamp(5, Page(a), true)}),
+      {"48k.szx",
+       SzxFile(1, {SzxZ80Regs(), SzxSpcr(4, 0), SzxRamp(0, Page({}), true), SzxRamp(2, Page({}), true),
+                   SzxRamp(5, Page(a), true)}),
        &a, 4},
   };
   testing::TempDir dir;

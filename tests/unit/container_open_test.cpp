@@ -63,7 +63,8 @@ TEST(OpenContainer, DrawsTheScreenAskedForFromFileAndBytesAlike) {
       const Screen expected = AsScrFile(*c.Screens[i].first, c.Screens[i].second);
       Screen fromFile, fromBytes;
       const OpenOutcome onDisk = OpenImageFile(fromFile, path, static_cast<int>(i));
-      const OpenOutcome inMemory = OpenImageBytes(fromBytes, c.File, ExtensionOf(c.Name), static_cast<int>(i));
+      const OpenOutcome inMemory =
+          OpenImageBytes(fromBytes, c.File, ExtensionOf(c.Name), static_cast<int>(i));
       for (const OpenOutcome& outcome : {onDisk, inMemory}) {
         EXPECT_FALSE(outcome.Failure) << *outcome.Failure;
         EXPECT_EQ(outcome.ScreenCount, static_cast<int>(c.Screens.size()));
@@ -130,10 +131,11 @@ TEST(OpenContainer, AFileLargerThanTheCapIsNoPicture) {
 }
 
 TEST(ContainerFormats, MaskDropsAndLookups) {
-  EXPECT_EQ(std::string_view(ContainerFileMask.data()), "*.tap;*.tzx;*.pzx;*.sna;*.z80;*.szx;*.trd;*.scl;*.$c;");
+  EXPECT_EQ(std::string_view(ContainerFileMask.data()),
+            "*.tap;*.tzx;*.pzx;*.sna;*.z80;*.szx;*.trd;*.scl;*.$c;");
   EXPECT_EQ(ContainerFileMask.back(), '\0');
-  for (const std::string_view extension : {".TAP", ".TZX", ".PZX", ".SNA", ".Z80", ".SZX", ".TRD", ".SCL", ".$C",
-                                           ".$B", ".$D", ".$#"})
+  for (const std::string_view extension :
+       {".TAP", ".TZX", ".PZX", ".SNA", ".Z80", ".SZX", ".TRD", ".SCL", ".$C", ".$B", ".$D", ".$#"})
     EXPECT_NE(std::ranges::find(DropExtensions, extension), DropExtensions.end()) << extension;
   // .SCL is the disk image; the tree alone still sends it where it always did, and every
   // other extension keeps the tree's answer.
@@ -146,7 +148,8 @@ TEST(ContainerFormats, MaskDropsAndLookups) {
   // Pictures are read into a buffer of the largest picture decoder, never the cap.
   EXPECT_EQ(LargestCapacity, std::ranges::max(ImageFormats | std::views::filter([](const ImageFormat& f) {
                                                 return !f.IsContainer();
-                                              }) | std::views::transform(&ImageFormat::Capacity)));
+                                              }) |
+                                              std::views::transform(&ImageFormat::Capacity)));
   for (const ImageFormat& format : ImageFormats)
     if (format.IsContainer()) {
       EXPECT_EQ(format.Decode, nullptr) << format.Extension;

@@ -213,7 +213,8 @@ TEST(ContainerReaders, CutFilesNeverReadPastTheirEnd) {
       for (const FoundScreen& screen : found) {
         EXPECT_EQ(screen.Bytes().size(), ScreenBytes);
         if (!screen.InFile.empty()) {
-          EXPECT_TRUE(screen.InFile.data() >= cut.data() && screen.InFile.data() + ScreenBytes <= cut.data() + size);
+          EXPECT_TRUE(screen.InFile.data() >= cut.data() &&
+                      screen.InFile.data() + ScreenBytes <= cut.data() + size);
         }
       }
     }
@@ -231,8 +232,8 @@ TEST(ContainerReaders, HostileLengthsEndTheWalk) {
   Bytes overflow;
   for (int i = 0; i < 26; ++i) overflow.insert(overflow.end(), {0xED, 0xED, 0xFF, 0x3C});
   for (int i = 0; i < 200; ++i) overflow.insert(overflow.end(), {0xED, 0xED, 0xFF, 0x3C});
-  const Bytes overflowing = Join({Z80Version3(0, 0, 0, {}, false), Le(static_cast<std::uint32_t>(overflow.size()), 2),
-                                  {8}, overflow});
+  const Bytes overflowing = Join(
+      {Z80Version3(0, 0, 0, {}, false), Le(static_cast<std::uint32_t>(overflow.size()), 2), {8}, overflow});
   const Bytes expectedFill(ScreenBytes, 0x3C);
   struct Hostile {
     std::string Name;
@@ -244,16 +245,19 @@ TEST(ContainerReaders, HostileLengthsEndTheWalk) {
       {"16 MiB in 3 KB.tzx", hugeTzx, 1},
       {"a turbo block of 16 MiB.tzx", TzxFile({Join({{0x11}, Bytes(0x0F), Le(0xFFFFFF, 3), Bytes(100)})}), 0},
       {"a jump to itself.tzx", TzxFile({TzxStandard(screenBlock), TzxJump(0), TzxJump(0)}), 1},
-      {"a block size of 4 GiB.pzx", Join({PzxFile({PzxData(screenBlock)}), Ascii("DATA"), Le(0xFFFFFFFF, 4)}), 1},
-      {"a pulse count past the block.pzx", PzxFile({PzxBlock("DATA", Join({Le(6914 * 8, 4), Le(0, 2), {255, 255}}))}),
+      {"a block size of 4 GiB.pzx", Join({PzxFile({PzxData(screenBlock)}), Ascii("DATA"), Le(0xFFFFFFFF, 4)}),
+       1},
+      {"a pulse count past the block.pzx",
+       PzxFile({PzxBlock("DATA", Join({Le(6914 * 8, 4), Le(0, 2), {255, 255}}))}), 0},
+      {"a chunk of 4 GiB.szx",
+       SzxFile(1, {SzxChunk("SPCR", Bytes(8)), Join({Ascii("RAMP"), Le(0xFFFFFFFF, 4)})}), 0},
+      {"a broken zlib stream.szx", SzxFile(1, {SzxChunk("RAMP", Join({Le(1, 2), {5}, Bytes(200, 0xAB)}))}),
        0},
-      {"a chunk of 4 GiB.szx", SzxFile(1, {SzxChunk("SPCR", Bytes(8)), Join({Ascii("RAMP"), Le(0xFFFFFFFF, 4)})}), 0},
-      {"a broken zlib stream.szx", SzxFile(1, {SzxChunk("RAMP", Join({Le(1, 2), {5}, Bytes(200, 0xAB)}))}), 0},
-      {"a page length past the end.z80", Join({Z80Version3(0, 0, 0, {}, false), Le(0xFFF0, 2), {8}, Bytes(50)}), 0},
+      {"a page length past the end.z80",
+       Join({Z80Version3(0, 0, 0, {}, false), Le(0xFFF0, 2), {8}, Bytes(50)}), 0},
       {"an extra header past the end.z80", Join({Bytes(30), Le(0xFFFF, 2), Bytes(100)}), 0},
       {"255 files in a short file.scl", Join({Ascii("SINCLAIR"), {255}, Bytes(100, 'C')}), 0},
-      {"a cut header.$c", Part(HobetaFile({"a", 'C', 16384, A}), 0, 16),
-       0},
+      {"a cut header.$c", Part(HobetaFile({"a", 'C', 16384, A}), 0, 16), 0},
   };
   for (const Hostile& c : cases) {
     SCOPED_TRACE(c.Name);

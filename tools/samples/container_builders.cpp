@@ -26,7 +26,8 @@ Bytes Text(const char* text, std::size_t size) { return Bytes(text, text + size)
 // What lies in memory around the screens: a pattern no run-length coder shortens much.
 Bytes Filler(std::size_t size, unsigned seed) {
   Bytes bytes(size);
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>((i * 7 + seed * 13 + i / 256) & 0xFF);
+  for (std::size_t i = 0; i < size; ++i)
+    bytes[i] = static_cast<std::uint8_t>((i * 7 + seed * 13 + i / 256) & 0xFF);
   return bytes;
 }
 
@@ -50,7 +51,8 @@ Bytes Le(std::uint32_t value, int width) {
 Bytes ExampleScreen(int variant) {
   Bytes screen(StandardScreenSize);
   FillBitmapArea(screen.data(), [variant](int y, int column) {
-    return static_cast<std::uint8_t>(((y + column * 8 + variant * 3) % 16) < 8 ? 0xF0 >> (variant % 4) : 0x0F);
+    return static_cast<std::uint8_t>(((y + column * 8 + variant * 3) % 16) < 8 ? 0xF0 >> (variant % 4)
+                                                                               : 0x0F);
   });
   for (int y = 0; y < ScreenHeight; y += 8)
     for (int column = 0; column < 32; ++column)
@@ -100,17 +102,32 @@ Bytes TzxStandard(std::span<const std::uint8_t> romBlock, std::uint16_t pause) {
 }
 
 Bytes TzxTurbo(std::span<const std::uint8_t> romBlock) {
-  return Join({{0x11}, Le(2168, 2), Le(667, 2), Le(735, 2), Le(855, 2), Le(1710, 2), Le(3223, 2), {8},
-               Le(1000, 2), Le(static_cast<std::uint32_t>(romBlock.size()), 3), Copy(romBlock)});
+  return Join({{0x11},
+               Le(2168, 2),
+               Le(667, 2),
+               Le(735, 2),
+               Le(855, 2),
+               Le(1710, 2),
+               Le(3223, 2),
+               {8},
+               Le(1000, 2),
+               Le(static_cast<std::uint32_t>(romBlock.size()), 3),
+               Copy(romBlock)});
 }
 
 Bytes TzxPureData(std::span<const std::uint8_t> romBlock) {
-  return Join({{0x14}, Le(855, 2), Le(1710, 2), {8}, Le(1000, 2), Le(static_cast<std::uint32_t>(romBlock.size()), 3),
+  return Join({{0x14},
+               Le(855, 2),
+               Le(1710, 2),
+               {8},
+               Le(1000, 2),
+               Le(static_cast<std::uint32_t>(romBlock.size()), 3),
                Copy(romBlock)});
 }
 
 Bytes TzxDirectRecording(std::span<const std::uint8_t> payload) {
-  return Join({{0x15}, Le(79, 2), Le(0, 2), {8}, Le(static_cast<std::uint32_t>(payload.size()), 3), Copy(payload)});
+  return Join(
+      {{0x15}, Le(79, 2), Le(0, 2), {8}, Le(static_cast<std::uint32_t>(payload.size()), 3), Copy(payload)});
 }
 
 Bytes TzxCsw(std::span<const std::uint8_t> payload) {
@@ -121,8 +138,19 @@ Bytes TzxCsw(std::span<const std::uint8_t> payload) {
 
 Bytes TzxGeneralized(std::span<const std::uint8_t> payload) {
   // No pilot; data of one bit a symbol, two symbols of two pulses each.
-  const Bytes head = Join({Le(0, 2), Le(0, 4), {0}, {0}, Le(static_cast<std::uint32_t>(payload.size() * 8), 4), {2},
-                           {2}, {0}, Le(855, 2), Le(855, 2), {0}, Le(1710, 2), Le(1710, 2)});
+  const Bytes head = Join({Le(0, 2),
+                           Le(0, 4),
+                           {0},
+                           {0},
+                           Le(static_cast<std::uint32_t>(payload.size() * 8), 4),
+                           {2},
+                           {2},
+                           {0},
+                           Le(855, 2),
+                           Le(855, 2),
+                           {0},
+                           Le(1710, 2),
+                           Le(1710, 2)});
   return Join({{0x19}, Le(static_cast<std::uint32_t>(head.size() + payload.size()), 4), head, Copy(payload)});
 }
 
@@ -143,8 +171,14 @@ Bytes PzxFile(const std::vector<Bytes>& blocks) {
 }
 
 Bytes PzxData(std::span<const std::uint8_t> romBlock) {
-  const Bytes body = Join({Le(static_cast<std::uint32_t>(romBlock.size() * 8), 4), Le(945, 2), {2, 2}, Le(855, 2),
-                           Le(855, 2), Le(1710, 2), Le(1710, 2), Copy(romBlock)});
+  const Bytes body = Join({Le(static_cast<std::uint32_t>(romBlock.size() * 8), 4),
+                           Le(945, 2),
+                           {2, 2},
+                           Le(855, 2),
+                           Le(855, 2),
+                           Le(1710, 2),
+                           Le(1710, 2),
+                           Copy(romBlock)});
   return PzxBlock("DATA", body);
 }
 
@@ -238,8 +272,8 @@ Bytes Z80Version1(std::span<const std::uint8_t> screen, std::uint8_t border, boo
   return Join({Z80Header(0x8000, border, true), Z80Compress(memory), {0x00, 0xED, 0xED, 0x00}});
 }
 
-Bytes Z80Version3(std::uint8_t hardware, std::uint8_t port7ffd, std::uint8_t border, const std::vector<Z80Page>& pages,
-                  bool compressed) {
+Bytes Z80Version3(std::uint8_t hardware, std::uint8_t port7ffd, std::uint8_t border,
+                  const std::vector<Z80Page>& pages, bool compressed) {
   Bytes extra(54, 0);
   extra[0] = 0x00;
   extra[1] = 0x80;  // PC 0x8000
@@ -248,7 +282,8 @@ Bytes Z80Version3(std::uint8_t hardware, std::uint8_t port7ffd, std::uint8_t bor
   Bytes file = Join({Z80Header(0, border, false), Le(54, 2), extra});
   for (const Z80Page& page : pages) {
     const Bytes stored = compressed ? Z80Compress(page.Bytes16K) : page.Bytes16K;
-    const Bytes header = Join({Le(compressed ? static_cast<std::uint32_t>(stored.size()) : 0xFFFF, 2), {page.Number}});
+    const Bytes header =
+        Join({Le(compressed ? static_cast<std::uint32_t>(stored.size()) : 0xFFFF, 2), {page.Number}});
     file.insert(file.end(), header.begin(), header.end());
     file.insert(file.end(), stored.begin(), stored.end());
   }
@@ -314,7 +349,9 @@ Bytes SectorPadded(const Bytes& data) {
 }  // namespace
 
 Bytes TrdosHeader(const TrdosFile& file) {
-  Bytes header = Join({Padded(file.Name, 8), {static_cast<std::uint8_t>(file.Type)}, Le(file.Start, 2),
+  Bytes header = Join({Padded(file.Name, 8),
+                       {static_cast<std::uint8_t>(file.Type)},
+                       Le(file.Start, 2),
                        Le(static_cast<std::uint32_t>(file.Data.size()), 2)});
   if (file.Deleted) header[0] = 1;
   return header;
@@ -327,11 +364,13 @@ Bytes TrdImage(const std::vector<TrdosFile>& files) {
   std::size_t deleted = 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const TrdosFile& file = files[i];
-    const Bytes entry = Join({TrdosHeader(file), {SectorsOf(file)},
+    const Bytes entry = Join({TrdosHeader(file),
+                              {SectorsOf(file)},
                               {static_cast<std::uint8_t>(sector % SectorsPerTrack)},
                               {static_cast<std::uint8_t>(sector / SectorsPerTrack)}});
     std::copy(entry.begin(), entry.end(), image.begin() + static_cast<std::ptrdiff_t>(16 * i));
-    std::copy(file.Data.begin(), file.Data.end(), image.begin() + static_cast<std::ptrdiff_t>(sector * SectorBytes));
+    std::copy(file.Data.begin(), file.Data.end(),
+              image.begin() + static_cast<std::ptrdiff_t>(sector * SectorBytes));
     sector += SectorsOf(file);
     deleted += file.Deleted ? 1 : 0;
   }

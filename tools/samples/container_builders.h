@@ -69,8 +69,8 @@ struct Z80Page {
 };
 // Version 3 (54-byte extra header) with `hardware` and port 0x7FFD, its pages compressed
 // or stored as they are.
-Bytes Z80Version3(std::uint8_t hardware, std::uint8_t port7ffd, std::uint8_t border, const std::vector<Z80Page>& pages,
-                  bool compressed);
+Bytes Z80Version3(std::uint8_t hardware, std::uint8_t port7ffd, std::uint8_t border,
+                  const std::vector<Z80Page>& pages, bool compressed);
 // A 48K version 3 snapshot with `screen` in page 8.
 Bytes Z80Version3Of48K(std::span<const std::uint8_t> screen, std::uint8_t border, bool compressed);
 

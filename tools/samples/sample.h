@@ -1,6 +1,6 @@
 #pragma once
-// Small pictures of every supported format, and containers of them, made by code: the viewer's demo pictures and
-// the tests' fixtures.
+// Small pictures of every supported format, and containers of them, made by code: the viewer's demo pictures
+// and the tests' fixtures.
 
 #include <cstdint>
 #include <string>
