@@ -191,7 +191,7 @@ Bytes Memory48(std::span<const std::uint8_t> screen) {
 }
 
 Bytes Page(std::span<const std::uint8_t> screen) {
-  Bytes page = Filler(PageBytes, static_cast<unsigned>(screen.size() ? screen[0] : 0));
+  Bytes page = Filler(PageBytes, static_cast<unsigned>(screen.empty() ? 0 : screen[0]));
   std::copy(screen.begin(), screen.end(), page.begin());
   return page;
 }
