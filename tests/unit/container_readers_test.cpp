@@ -20,6 +20,13 @@ using namespace build;
 const Bytes A = ExampleScreen(0);
 const Bytes B = ExampleScreen(1);
 const Bytes C = ExampleScreen(2);
+// A screen of long runs, short runs and lone ED bytes, as the Z80 compression meets them.
+const Bytes Runs = [] {
+  Bytes screen(ScreenBytes, 0);
+  for (std::size_t i = 0; i < screen.size(); ++i)
+    screen[i] = i < 2000 ? 0 : i < 3000 ? 0xED : i % 7 == 0 ? 0xED : static_cast<std::uint8_t>(i / 40);
+  return screen;
+}();
 
 struct Expected {
   const Bytes* Screen;
@@ -88,6 +95,12 @@ const std::vector<Case>& Cases() {
         {"pulse blocks hold no bytes.tzx",
          TzxFile({TzxDirectRecording(pulses), TzxCsw(pulses), TzxGeneralized(pulses), TzxStandard(RomBlock(0, B))}),
          {{&B, 0}}},
+        // Pulse blocks whose whole bodies are 6914 bytes, and a recording longer than a
+        // 2-byte length holds.
+        {"pulse blocks of 6914 bytes.tzx",
+         TzxFile({TzxCsw(Bytes(6904, 0xFF)), TzxGeneralized(Bytes(6890, 0xFF)), TzxDirectRecording(Bytes(6914 + 65536)),
+                  TzxStandard(RomBlock(0, C))}),
+         {{&C, 0}}},
         {"a jump is not followed.tzx", TzxFile({TzxJump(0), TzxStandard(blockA), TzxJump(-1)}), {{&A, 0}}},
         {"an unknown block ends the walk.tzx",
          TzxFile({TzxStandard(blockA), Bytes{0x7F, 0, 0}, TzxStandard(RomBlock(0, B))}),
@@ -110,6 +123,8 @@ const std::vector<Case>& Cases() {
         // ---- Z80 ----
         {"version 1 stored.z80", Z80Version1(A, 3, false), {{&A, 3}}},
         {"version 1 compressed.z80", Z80Version1(B, 7, true), {{&B, 7}}},
+        {"version 1 compressed runs.z80", Z80Version1(Runs, 7, true), {{&Runs, 7}}},
+        {"version 3 compressed runs.z80", Z80Version3(4, 0x08, 0, {{10, Page(Runs)}}, true), {{&Runs, 0}}},
         {"version 3 48K compressed.z80", Z80Version3Of48K(C, 1, true), {{&C, 1}}},
         {"version 3 48K stored.z80", Z80Version3Of48K(A, 0, false), {{&A, 0}}},
         {"version 3 128K bank 5.z80", Z80Version3(4, 0x00, 2, {{8, Page(A)}, {10, Page(B)}}, true), {{&A, 2}}},
@@ -150,8 +165,8 @@ const std::vector<Case>& Cases() {
          {{&B, 0}}},
         {"an empty catalogue ends.trd",
          [] {
-           Bytes image = TrdImage({{"a", 'C', 16384, A}, {"b", 'C', 16384, B}});
-           image[16] = 0;  // the second entry ends the catalogue
+           Bytes image = TrdImage({{"a", 'C', 16384, A}, {"b", 'C', 16384, B}, {"c", 'C', 16384, C}});
+           image[16] = 0;  // the second entry ends the catalogue, before the third
            return image;
          }(),
          {{&A, 0}}},
