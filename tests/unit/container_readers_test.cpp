@@ -268,6 +268,7 @@ TEST(ContainerReaders, HostileLengthsEndTheWalk) {
        SzxFile(1, {SzxChunk("SPCR", Bytes(8)), Join({Ascii("RAMP"), Le(0xFFFFFFFF, 4)})}), 0},
       {"a broken zlib stream.szx", SzxFile(1, {SzxChunk("RAMP", Join({Le(1, 2), {5}, Bytes(200, 0xAB)}))}),
        0},
+      {"a 128K size without room for the repeated bank.sna", Part(Sna128(A, B, 0x0D, 0), 0, 131103), 0},
       {"a page length past the end.z80",
        Join({Z80Version3(0, 0, 0, {}, false), Le(0xFFF0, 2), {8}, Bytes(50)}), 0},
       {"an extra header past the end.z80", Join({Bytes(30), Le(0xFFFF, 2), Bytes(100)}), 0},
