@@ -23,8 +23,9 @@ enum class DecoderId {
   SixteenColor,
   HiResGigascreen,
   OtherHr,
-  // The containers: tapes, snapshots and disk images, found by the table of formats.
+  // The containers, last: tapes, snapshots and disk images, found by the table of formats.
   Tap,
+  FirstContainer = Tap,
   Tzx,
   Pzx,
   Sna,

@@ -43,7 +43,9 @@ struct ImageFormat {
   ScreenFinder FindScreens = nullptr;  // a container's reader; none for a picture
   std::string_view Magic = {};         // the bytes a file of the type starts with, if any
 
-  constexpr bool IsContainer() const { return FindScreens != nullptr; }
+  // By the decoder, not the reader: a function's address is no constant a sanitized build
+  // can compare at compile time.
+  constexpr bool IsContainer() const { return Decoder >= DecoderId::FirstContainer; }
 };
 
 namespace format_rows {

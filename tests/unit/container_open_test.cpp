@@ -150,12 +150,14 @@ TEST(ContainerFormats, MaskDropsAndLookups) {
                                                 return !f.IsContainer();
                                               }) |
                                               std::views::transform(&ImageFormat::Capacity)));
-  for (const ImageFormat& format : ImageFormats)
+  for (const ImageFormat& format : ImageFormats) {
+    EXPECT_EQ(format.IsContainer(), format.FindScreens != nullptr) << format.Extension;
     if (format.IsContainer()) {
       EXPECT_EQ(format.Decode, nullptr) << format.Extension;
       EXPECT_EQ(format.Capacity, static_cast<int>(ContainerCapacity)) << format.Extension;
       EXPECT_TRUE(format.MimeType.starts_with("image/x-spectrum-")) << format.Extension;
     }
+  }
 }
 
 // The signatures the desktop's file types carry are what the builders write.
