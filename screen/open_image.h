@@ -13,7 +13,7 @@
 namespace kadris {
 
 struct OpenOutcome {
-  DecoderId Decoder = DecoderId::Nothing;  // the decoder the extension reached
+  DecoderId Decoder = DecoderId::Nothing;  // the decoder or container reader the extension reached
   Status Failure;                          // why the file could not be shown, if it could not
   std::uint64_t FileSize = 0;              // the size the decoder was given, once it was read
   int ScreenCount = 1;                     // screens the file holds: 1 for a picture file,
@@ -26,8 +26,12 @@ struct OpenOutcome {
 // (at most the decoder's capacity, zeros past its end) and its size. An extension that
 // reaches no decoder leaves the picture black and the file unread. A file that cannot be
 // read leaves it black too, in DisplayMode 0 with a black border, and the reason comes back
-// for the caller to report. A picture file holds the one screen 0: any other index draws
-// nothing and fails.
+// for the caller to report.
+//
+// A tape, snapshot or disk image is read whole (up to ContainerCapacity) and its screen
+// `screenIndex` drawn as a .SCR file of 6912 bytes is, with the border a snapshot saved
+// (black for the others). One without a screen, or without that screen, fails as a file
+// without a picture. A picture file holds the one screen 0.
 OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_view extension,
                       int screenIndex = 0);
 
