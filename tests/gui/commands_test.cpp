@@ -19,6 +19,7 @@
 #include "open_image.h"
 #include "picture_box.h"
 #include "picture_fit.h"
+#include "picture_image.h"
 #include "picture_rows.h"
 #include "sample.h"
 #include "viewer_fixture.h"
@@ -347,6 +348,54 @@ TEST_F(CommandsTest, CtrlQClosesAndSaves) {
   const std::string saved = ConfigurationText();
   EXPECT_NE(saved.find("Недавний файл=" + Dir() + "A.SCR"), std::string::npos) << saved;
   EXPECT_NE(saved.find("Высота="), std::string::npos) << saved;
+}
+
+// The sample tape's two screens through the real readers: Page Down and Page Up go round
+// them with the title, the picture is the screen's own, and copying and dragging carry it;
+// a tape without a screen in the folder is passed over by the steps.
+TEST_F(CommandsTest, PageKeysGoRoundTheScreensOfATape) {
+  std::vector<std::uint8_t> tape;
+  for (const Sample& sample : ContainerSamples())
+    if (sample.FileName == "game.tap") tape = sample.Bytes;
+  ASSERT_FALSE(tape.empty());
+  dir.Write("game.tap", tape);
+  dir.Write("blank.tap", std::vector<std::uint8_t>(100, 0));  // blocks that are no screen
+  WriteScr("A.SCR");
+  MainWindow& w = Build();
+  ShowActive(w);
+  w.AcceptDroppedFiles({Dir() + "game.tap"});
+  EXPECT_EQ(Title(), "Кадрис : 3/3  game.tap (1/2)");
+  const auto screenOf = [&](int index) {
+    Screen expected;
+    EXPECT_TRUE(OpenImageFile(expected, Dir() + "game.tap", index).Failure.Ok());
+    return PictureImage(expected);
+  };
+  EXPECT_EQ(w.Picture().Picture(), screenOf(0));
+  const struct {
+    Qt::Key key;
+    int screen;
+  } presses[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 0}, {Qt::Key_PageUp, 1}};
+  for (const auto& press : presses) {
+    QTest::keyClick(&w, press.key);
+    EXPECT_EQ(Title(), QStringLiteral("Кадрис : 3/3  game.tap (%1/2)").arg(press.screen + 1));
+    EXPECT_EQ(w.Picture().Picture(), screenOf(press.screen));
+  }
+  EXPECT_NE(screenOf(0), screenOf(1));
+  w.CopyPicture();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            screenOf(1).convertToFormat(QImage::Format_RGB32));
+  const std::unique_ptr<QMimeData> dragged = w.PictureDrag();
+  ASSERT_NE(dragged, nullptr);
+  EXPECT_EQ(qvariant_cast<QImage>(dragged->imageData()).convertToFormat(QImage::Format_RGB32),
+            screenOf(1).convertToFormat(QImage::Format_RGB32));
+
+  // Left passes over blank.tap, which holds no screen, to A.SCR; Right passes it again.
+  QTest::keyClick(&w, Qt::Key_Left);
+  EXPECT_EQ(Title(), "Кадрис : 1/3  A.SCR");
+  QTest::keyClick(&w, Qt::Key_PageDown);
+  EXPECT_EQ(Title(), "Кадрис : 1/3  A.SCR") << "one screen: Page Down does nothing";
+  QTest::keyClick(&w, Qt::Key_Right);
+  EXPECT_EQ(Title(), "Кадрис : 3/3  game.tap (1/2)") << "back over blank.tap, at the first screen";
 }
 
 }  // namespace
