@@ -308,6 +308,8 @@ void MainWindow::ShowNextScreen() { Show(session_.StepScreen(+1)); }
 void MainWindow::ShowPreviousScreen() { Show(session_.StepScreen(-1)); }
 
 bool MainWindow::HandleKeyDown(int key) {
+  // 0 fills the table's rows without window keys, and some input methods send it.
+  if (key == 0) return false;
   for (const CommandEntry& entry : CommandTable) {
     if (std::find(entry.windowKeys.begin(), entry.windowKeys.end(), key) == entry.windowKeys.end()) continue;
     QAction& action = CommandAction(entry.id);
