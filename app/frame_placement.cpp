@@ -52,12 +52,11 @@ WindowFrame FramePlacement::Frame() const {
   return {outer.x(), outer.y(), outer.width(), outer.height()};
 }
 
-void FramePlacement::Place(const WindowFrame& frame) {
-  PlaceOuter(QRect(frame.Left, frame.Top, frame.Width, frame.Height), Margins());
-}
+void FramePlacement::Place(const WindowFrame& frame) { PlaceOuter(frame, Margins()); }
 
-void FramePlacement::PlaceOuter(const QRect& outer, const QMargins& frame) {
-  const Bounds usable = UsableFrame({outer.x(), outer.y(), outer.width(), outer.height()}, AvailableAreas());
+void FramePlacement::PlaceOuter(const WindowFrame& outer, const QMargins& frame) {
+  // In 64 bits until it is usable: a stored frame may hold any numbers.
+  const Bounds usable = UsableFrame({outer.Left, outer.Top, outer.Width, outer.Height}, AvailableAreas());
   // The inside is placed, not the frame: a window manager keeps the inside where it is put
   // and draws the frame around it, so the frame lands where it was asked to be.
   window_.setGeometry(QRect(usable.Left, usable.Top, usable.Width, usable.Height).marginsRemoved(frame));

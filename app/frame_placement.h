@@ -38,7 +38,7 @@ class FramePlacement : public WindowPlacement {
   // Puts the window's frame at `outer` at once (kept usable), for a frame of `frame`: for
   // a window coming back from full screen, whose frame the window system does not report
   // again until it has been drawn.
-  void PlaceOuter(const QRect& outer, const QMargins& frame);
+  void PlaceOuter(const WindowFrame& outer, const QMargins& frame);
 
  private:
   QWidget& window_;

@@ -439,7 +439,7 @@ void MainWindow::LeaveFullScreen() {
   CommandAction(Command::LeaveFullScreen).setEnabled(false);
   SetBarsShown(true);
   showNormal();
-  placement_.PlaceOuter(QRect(frame.Left, frame.Top, frame.Width, frame.Height), heldMargins_);
+  placement_.PlaceOuter(frame, heldMargins_);
   LayOutNow();
 }
 
