@@ -23,6 +23,20 @@ namespace kadris {
 // Why a file was not written, worded to follow "FILE: "; nothing when it was.
 using WriteFailure = std::optional<std::string>;
 
+// Why a program's own input is not written over.
+inline constexpr const char* InputFileRefusal = "is the input file";
+
+// Which file a name leads to.
+struct FileIdentity {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// Creates `folder` and the folders above it that are missing; a folder already there is
+// fine. A dangling symbolic link at its name is refused, not followed.
+WriteFailure CreateFolders(const std::filesystem::path& folder);
+
 // A folder held open, so that everything written into it lands in that folder even when
 // it is moved or renamed meanwhile, and nothing is left behind in it.
 class OutputFolder {
@@ -33,30 +47,38 @@ class OutputFolder {
   const WriteFailure& Error() const { return error_; }
 
   // Replaces the file `name` in this folder by `bytes`, whole or not at all.
-  // - A symbolic link (a chain too) is followed: the links stay, their target gets the bytes.
+  // - A symbolic link there is refused ("is a symbolic link", or "is a dangling symbolic
+  //   link"): in a folder others may write into, a link planted under an output's name
+  //   would otherwise send the bytes over a file of the link's choosing.
   // - What lies there must be a regular file the user may write: a directory, FIFO, device
   //   or socket is refused, and so is a file or folder marked read-only for everyone (no
-  //   write permission bit at all), even for a user whom the system would let write.
+  //   write permission bit at all), even for a user whom the system would let write. So is
+  //   the file `notInto` names (a program's own input), under whatever name.
   // - A new file gets the mode a created file gets under the umask; an existing file's
   //   permissions carry over.
   // - Temporary files that killed writers left for this name are removed first.
   // On failure the old file is untouched and no temporary file stays.
-  WriteFailure WriteWhole(const std::string& name, std::string_view bytes) const;
+  WriteFailure WriteWhole(const std::string& name, std::string_view bytes,
+                          std::optional<FileIdentity> notInto = std::nullopt) const;
+
+  // As WriteWhole, except that a symbolic link (a chain too) is followed: the links stay
+  // and their target gets the bytes. For a file the user has chosen to keep elsewhere
+  // behind a link, as the settings file may be.
+  WriteFailure WriteWholeThroughLinks(const std::string& name, std::string_view bytes) const;
 
  private:
+  WriteFailure Write(const std::string& name, std::string_view bytes, bool followLinks,
+                     std::optional<FileIdentity> notInto) const;
+
   Descriptor fd_;
   WriteFailure error_;
 };
 
-// OutputFolder(the file's folder).WriteWhole(its name).
+// OutputFolder(the file's folder).WriteWhole(its name): a link at the name is refused.
 WriteFailure WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
-// Which file a name leads to.
-struct FileIdentity {
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
+// OutputFolder(the file's folder).WriteWholeThroughLinks(its name).
+WriteFailure WriteFileWholeThroughLinks(const std::filesystem::path& file, std::string_view bytes);
 
 // The identity of the file `file` names, links followed; nothing when there is none.
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file);

@@ -42,7 +42,7 @@ WriteFailure WriteFileInPlace(const std::filesystem::path& file, std::string_vie
   if (!fd.Valid()) return Reason(errno);
   if (::fstat(fd.Get(), &status) != 0) return Reason(errno);
   if (WriteFailure refusal = RefusalOf(status)) return refusal;
-  if (notInto && *notInto == FileIdentity{status.st_dev, status.st_ino}) return "is the input file";
+  if (notInto && *notInto == FileIdentity{status.st_dev, status.st_ino}) return InputFileRefusal;
   if (::ftruncate(fd.Get(), 0) != 0) return Reason(errno);
   if (!WriteAll(fd.Get(), bytes)) {
     const int code = errno;

@@ -80,6 +80,15 @@ WriteFailure RefusalOf(const Target& target, const struct stat& existing) {
   return std::nullopt;
 }
 
+// A link left where a file is written: whether it leads anywhere tells the user what to
+// look for.
+WriteFailure LinkRefusal(const Target& target) {
+  struct stat linked {};
+  if (::fstatat(target.folder, target.name.c_str(), &linked, 0) != 0 && errno == ENOENT)
+    return "is a dangling symbolic link";
+  return "is a symbolic link";
+}
+
 WriteFailure FolderRefusal(int folder) {
   struct stat status {};
   if (::fstat(folder, &status) != 0) return Reason(errno);
@@ -189,14 +198,33 @@ OutputFolder::OutputFolder(const fs::path& folder) : fd_(OpenFolder(AT_FDCWD, fo
   if (!fd_.Valid()) error_ = Reason(errno);
 }
 
-WriteFailure OutputFolder::WriteWhole(const std::string& name, std::string_view bytes) const {
+WriteFailure OutputFolder::WriteWhole(const std::string& name, std::string_view bytes,
+                                      std::optional<FileIdentity> notInto) const {
+  return Write(name, bytes, false, notInto);
+}
+
+WriteFailure OutputFolder::WriteWholeThroughLinks(const std::string& name, std::string_view bytes) const {
+  return Write(name, bytes, true, std::nullopt);
+}
+
+WriteFailure OutputFolder::Write(const std::string& name, std::string_view bytes, bool followLinks,
+                                 std::optional<FileIdentity> notInto) const {
   if (error_) return error_;
   Target target;
-  if (WriteFailure failure = FollowLinks(fd_.Get(), name, target)) return failure;
+  if (followLinks) {
+    if (WriteFailure failure = FollowLinks(fd_.Get(), name, target)) return failure;
+  } else {
+    if (NamesNoFile(name)) return FileError{FileProblem::Directory}.Message();
+    target.folder = fd_.Get();
+    target.name = name;
+  }
   struct stat existing {};
   const bool replaces = ::fstatat(target.folder, target.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
   if (!replaces && errno != ENOENT) return Reason(errno);
   if (replaces) {
+    // Only reached unfollowed: a link that FollowLinks ends at is a name without a link.
+    if (S_ISLNK(existing.st_mode)) return LinkRefusal(target);
+    if (notInto && *notInto == FileIdentity{existing.st_dev, existing.st_ino}) return InputFileRefusal;
     if (WriteFailure refusal = RefusalOf(target, existing)) return refusal;
   }
   if (WriteFailure refusal = FolderRefusal(target.folder)) return refusal;
@@ -217,9 +245,20 @@ WriteFailure OutputFolder::WriteWhole(const std::string& name, std::string_view 
   return std::nullopt;
 }
 
+namespace {
+
+OutputFolder FolderOf(const fs::path& file) {
+  return OutputFolder(file.has_parent_path() ? file.parent_path() : fs::path("."));
+}
+
+}  // namespace
+
 WriteFailure WriteFileWhole(const fs::path& file, std::string_view bytes) {
-  const OutputFolder folder(file.has_parent_path() ? file.parent_path() : fs::path("."));
-  return folder.WriteWhole(file.filename().string(), bytes);
+  return FolderOf(file).WriteWhole(file.filename().string(), bytes);
+}
+
+WriteFailure WriteFileWholeThroughLinks(const fs::path& file, std::string_view bytes) {
+  return FolderOf(file).WriteWholeThroughLinks(file.filename().string(), bytes);
 }
 
 }  // namespace kadris

@@ -21,10 +21,11 @@ std::string PngNameFor(const std::string& fileName) {
   return std::filesystem::path(fileName).filename().native() + ".png";
 }
 
-ToolFailure WritePng(const OutputFolder& folder, const std::string& name, const PictureRows& rows) {
+ToolFailure WritePng(const OutputFolder& folder, const std::string& name, const PictureRows& rows,
+                     std::optional<FileIdentity> input) {
   std::string png;
   if (ToolFailure failure = EncodePalettePng(rows, png)) return failure;
-  return folder.WriteWhole(name, png);
+  return folder.WriteWhole(name, png, input);
 }
 
 // "FILE: mode M, border R,G,B, WxH".
@@ -50,12 +51,10 @@ int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* erro
   // Opened once: every PNG of the run lands in this folder, even if it is moved meanwhile.
   std::optional<OutputFolder> folder;
   if (!request.InfoOnly) {
-    std::error_code error;
-    std::filesystem::create_directories(request.OutputDirectory, error);
-    if (!error) folder.emplace(request.OutputDirectory);
-    const std::string reason = error ? error.message() : folder->Error().value_or("");
-    if (!reason.empty()) {
-      Report(errors, request.OutputDirectory, reason);
+    WriteFailure failure = CreateFolders(request.OutputDirectory);
+    if (!failure) failure = folder.emplace(request.OutputDirectory).Error();
+    if (failure) {
+      Report(errors, request.OutputDirectory, *failure);
       return 1;
     }
   }
@@ -71,7 +70,7 @@ int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* erro
       if (const auto earlier = written.find(png); earlier != written.end()) {
         failure = png + " is already written from " + earlier->second;
       } else {
-        failure = WritePng(*folder, PngNameFor(fileName), ShownPictureRows(screen));
+        failure = WritePng(*folder, PngNameFor(fileName), ShownPictureRows(screen), IdentityOf(fileName));
         if (failure)
           *failure = png + ": " + *failure;
         else

@@ -32,17 +32,17 @@ int main(int argc, char** argv) {
     return *status;
   if (dirName.empty()) return kadris::Usage(kProgram, stderr, 2);
   const std::filesystem::path dir = dirName;
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (error) {
-    std::fprintf(stderr, "kadris-samples: %s: %s\n", dir.c_str(), error.message().c_str());
+  kadris::WriteFailure failure = kadris::CreateFolders(dir);
+  std::optional<kadris::OutputFolder> folder;
+  if (!failure) failure = folder.emplace(dir).Error();
+  if (failure) {
+    std::fprintf(stderr, "kadris-samples: %s: %s\n", dir.c_str(), failure->c_str());
     return 1;
   }
-  const kadris::OutputFolder folder(dir);
   for (const kadris::Sample& sample : kadris::AllSamples()) {
     const std::string_view bytes(reinterpret_cast<const char*>(sample.Bytes.data()), sample.Bytes.size());
-    if (const kadris::WriteFailure failure = folder.WriteWhole(sample.FileName, bytes)) {
-      std::fprintf(stderr, "kadris-samples: %s: %s\n", (dir / sample.FileName).c_str(), failure->c_str());
+    if (const kadris::WriteFailure written = folder->WriteWhole(sample.FileName, bytes)) {
+      std::fprintf(stderr, "kadris-samples: %s: %s\n", (dir / sample.FileName).c_str(), written->c_str());
       return 1;
     }
   }

@@ -36,80 +36,103 @@ std::string ContentOf(const fs::path& file) {
   return fs::is_regular_file(file, error) ? ReadText(file) : "";
 }
 
-// Something under the target's name that no writer may replace, and why.
+// Something under the target's name, and why each writer refuses it (nullptr: it writes).
 struct Occupant {
   const char* name;
   std::function<void(const fs::path&)> make;
-  const char* reason;
-  bool wholeOnly;  // refused by the whole-or-nothing writer only: a write in place may go on
+  const char* whole;         // WriteFileWhole: a program's output
+  const char* throughLinks;  // WriteFileWholeThroughLinks: the settings file
+  const char* inPlace;       // WriteFileInPlace: a thumbnail
 };
 
-void PrintTo(const Occupant& o, std::ostream* out) { *out << o.name; }
-
-std::vector<Occupant> Occupants() {
-  return {
-      {"Directory", [](const fs::path& f) { fs::create_directory(f); }, "is a directory", false},
+const std::vector<Occupant>& Occupants() {
+  static const std::vector<Occupant> occupants = {
+      {"Directory", [](const fs::path& f) { fs::create_directory(f); }, "is a directory", "is a directory",
+       "is a directory"},
       {"Fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "not a regular file",
-       false},
-      {"Device", [](const fs::path& f) { ASSERT_TRUE(MakeDevice(f)); }, "not a regular file", false},
-      {"LinkToADirectory",
-       [](const fs::path& f) {
-         fs::create_directory(f.parent_path() / "elsewhere");
-         fs::create_symlink("elsewhere", f);
-       },
-       "is a directory", false},
+       "not a regular file", "not a regular file"},
+      // Made by anyone but root as a link to /dev/null, which the program's writer refuses first.
+      {"Device", [](const fs::path& f) { ASSERT_TRUE(MakeDevice(f)); },
+       ::geteuid() == 0 ? "not a regular file" : "is a symbolic link", "not a regular file",
+       "not a regular file"},
       {"ReadOnlyFile",
        [](const fs::path& f) {
          std::ofstream(f) << "old";
          ::chmod(f.c_str(), 0444);
        },
-       "read-only", true},
-      {"LinkLoop", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }, "Too many levels", false},
+       "read-only", "read-only", nullptr},
+      {"LinkToAFile",
+       [](const fs::path& f) {
+         std::ofstream(f.parent_path() / "someone's") << "theirs";
+         fs::create_symlink("someone's", f);
+       },
+       "is a symbolic link", nullptr, nullptr},
+      {"DanglingLink", [](const fs::path& f) { fs::create_symlink("nowhere", f); },
+       "is a dangling symbolic link", nullptr, nullptr},
+      {"LinkToADirectory",
+       [](const fs::path& f) {
+         fs::create_directory(f.parent_path() / "elsewhere");
+         fs::create_symlink("elsewhere", f);
+       },
+       "is a symbolic link", "is a directory", "is a directory"},
+      {"LinkLoop", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }, "is a symbolic link",
+       "Too many levels", "Too many levels"},
   };
-}
-
-class RefusalTest : public ::testing::TestWithParam<Occupant> {
- protected:
-  // Makes the occupant, runs `write` and checks that the name holds what it held.
-  void Check(const std::function<WriteFailure(const fs::path&)>& write) {
-    const Occupant& o = GetParam();
-    const fs::path file = dir_.Path() / "out.png";
-    o.make(file);
-    const std::vector<std::string> names = NamesIn(dir_.Path());
-    const mode_t mode = ModeOf(file);
-    const std::string content = ContentOf(file);
-    const WriteFailure failure = write(file);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->find(o.reason), std::string::npos) << *failure;
-    EXPECT_EQ(ModeOf(file), mode);
-    EXPECT_EQ(ContentOf(file), content);
-    EXPECT_EQ(NamesIn(dir_.Path()), names) << "nothing added or removed";
-  }
-
-  TempDir dir_;
-};
-
-class WholeWriterRefusalTest : public RefusalTest {};
-class InPlaceWriterRefusalTest : public RefusalTest {};
-
-TEST_P(WholeWriterRefusalTest, LeavesIt) {
-  Check([](const fs::path& file) { return WriteFileWhole(file, "new"); });
-}
-
-TEST_P(InPlaceWriterRefusalTest, LeavesIt) {
-  Check([](const fs::path& file) { return WriteFileInPlace(file, "new"); });
-}
-
-std::vector<Occupant> InPlaceOccupants() {
-  std::vector<Occupant> occupants = Occupants();
-  std::erase_if(occupants, [](const Occupant& o) { return o.wholeOnly; });
   return occupants;
 }
 
-const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
-INSTANTIATE_TEST_SUITE_P(Occupants, WholeWriterRefusalTest, ::testing::ValuesIn(Occupants()), kCaseName);
-INSTANTIATE_TEST_SUITE_P(Occupants, InPlaceWriterRefusalTest, ::testing::ValuesIn(InPlaceOccupants()),
-                         kCaseName);
+using Writer = std::function<WriteFailure(const fs::path&)>;
+
+struct WriterCase {
+  const char* name;
+  Writer write;
+  const char* Occupant::*reason;
+};
+
+const WriterCase kWriters[] = {
+    {"Whole", [](const fs::path& f) { return WriteFileWhole(f, "new"); }, &Occupant::whole},
+    {"ThroughLinks", [](const fs::path& f) { return WriteFileWholeThroughLinks(f, "new"); },
+     &Occupant::throughLinks},
+    {"InPlace", [](const fs::path& f) { return WriteFileInPlace(f, "new"); }, &Occupant::inPlace},
+};
+
+// Each writer against each occupant: a refusal gives its reason and leaves the name, the
+// file behind a link, and the folder as they were.
+TEST(Writers, RefuseWhatIsNotTheirsToReplace) {
+  for (const WriterCase& writer : kWriters) {
+    for (const Occupant& o : Occupants()) {
+      const char* const reason = o.*writer.reason;
+      if (reason == nullptr) continue;
+      SCOPED_TRACE(std::string(writer.name) + " " + o.name);
+      const TempDir dir;
+      const fs::path file = dir.Path() / "out.png";
+      o.make(file);
+      const std::vector<std::string> names = NamesIn(dir.Path());
+      const mode_t mode = ModeOf(file);
+      const std::string content = ContentOf(file);
+      const WriteFailure failure = writer.write(file);
+      ASSERT_TRUE(failure.has_value());
+      EXPECT_NE(failure->find(reason), std::string::npos) << *failure;
+      EXPECT_EQ(ModeOf(file), mode);
+      EXPECT_EQ(ContentOf(file), content);
+      EXPECT_EQ(NamesIn(dir.Path()), names) << "nothing added or removed";
+    }
+  }
+}
+
+// The settings file's link is kept and its target gets the bytes, also a target that does
+// not exist yet.
+TEST(Writers, TheSettingsWriterWritesThroughALink) {
+  for (const bool targetExists : {true, false}) {
+    SCOPED_TRACE(targetExists);
+    const TempDir dir;
+    if (targetExists) dir.WriteText("real.kfg", "old");
+    fs::create_symlink("real.kfg", dir.Path() / "link.kfg");
+    ASSERT_EQ(WriteFileWholeThroughLinks(dir.Path() / "link.kfg", "new"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.kfg"));
+    EXPECT_EQ(ReadText(dir.Path() / "real.kfg"), "new");
+  }
+}
 
 // A new file is created as open(2) would create it: 0666 less the umask.
 TEST(WholeWriter, NewFileTakesItsModeFromTheUmask) {
