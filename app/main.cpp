@@ -13,6 +13,7 @@
 
 #include "command_line.h"
 #include "configuration.h"
+#include "file_size_signal.h"
 #include "main_window.h"
 #include "russian_translation.h"
 #include "termination_signals.h"
@@ -76,6 +77,10 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // First of all: a desktop that ends the session in the program's first moments still
+  // gets the close a user would make.
+  kadris::CatchTerminationSignals();
+  kadris::LetWritesPastTheSizeLimitFail();
   // Read before Qt starts, so that --help and a wrong option never need a display. The
   // first operand is the file to show; QApplication gets the whole line.
   std::optional<std::string> file;

@@ -7,7 +7,8 @@
 // or the new one, never a part of either.
 //
 // In place (a thumbnail whose caller holds OUTPUT open and reads it back through its own
-// descriptor): the existing file is truncated and written, so it keeps its identity.
+// descriptor): the existing file is written over and cut to length, so it keeps its
+// identity.
 
 #include <sys/types.h>
 
@@ -83,10 +84,15 @@ WriteFailure WriteFileWholeThroughLinks(const std::filesystem::path& file, std::
 // The identity of the file `file` names, links followed; nothing when there is none.
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file);
 
-// Opens `file` (a link is followed) or creates it with the mode the umask gives, then
-// truncates it and writes `bytes`. What exists there must be a regular file: a directory,
-// FIFO, device or socket is refused and left as it is, as is the file `notInto` names
-// (a program's own input). A refusal touches nothing; a failed write leaves the file empty.
+// Opens `file` (a link is followed) or creates it with the mode the umask gives, and
+// writes `bytes` over its content. What exists there must be a regular file someone may
+// write: a directory, FIFO, device or socket is refused and left as it is, as is a file
+// marked read-only for everyone (even for root), and the file `notInto` names (a program's
+// own input). A refusal touches nothing. The content changes only once the whole write can
+// succeed: a write past the file size limit, or one whose space the file system cannot
+// reserve (a full disk, a quota), leaves an existing file as it was and removes a file
+// this call created. Only where the file system cannot reserve space at all may a write
+// still fail midway; the file is then left empty, never torn.
 WriteFailure WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
                               std::optional<FileIdentity> notInto = std::nullopt);
 

@@ -71,11 +71,8 @@ WriteFailure FollowLinks(int start, std::string name, Target& target) {
   return Reason(ELOOP);
 }
 
-// Permission bits all cleared are the user's "read-only", kept even by a user whom the
-// system would let write (root): replacing such a file would undo the user's choice.
 WriteFailure RefusalOf(const Target& target, const struct stat& existing) {
-  if (const std::optional<FileError> problem = TypeProblem(existing.st_mode)) return problem->Message();
-  if ((existing.st_mode & 0222) == 0) return "read-only";
+  if (WriteFailure refusal = ExistingFileRefusal(existing.st_mode)) return refusal;
   if (::faccessat(target.folder, target.name.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
   return std::nullopt;
 }

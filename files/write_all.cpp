@@ -4,7 +4,15 @@
 
 #include <cerrno>
 
+#include "regular_file.h"
+
 namespace kadris {
+
+std::optional<std::string> ExistingFileRefusal(mode_t mode) {
+  if (const std::optional<FileError> problem = TypeProblem(mode)) return problem->Message();
+  if ((mode & 0222) == 0) return "read-only";
+  return std::nullopt;
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "command_line.h"
+#include "file_size_signal.h"
 #include "file_writer.h"
 #include "sample.h"
 
@@ -22,6 +23,7 @@ constexpr kadris::ProgramText kProgram = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kadris::LetWritesPastTheSizeLimitFail();
   std::string dirName;
   const kadris::ArgumentReaders readers{nullptr, [&](std::string_view operand) {
                                           if (!dirName.empty()) return false;

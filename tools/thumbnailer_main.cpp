@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "command_line.h"
+#include "file_size_signal.h"
 #include "file_writer.h"
 #include "png_writer.h"
 #include "preview.h"
@@ -34,6 +35,7 @@ int SizeOf(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kadris::LetWritesPastTheSizeLimitFail();
   int size = 0;
   std::string files[2];
   int fileCount = 0;

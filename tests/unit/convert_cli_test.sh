@@ -69,6 +69,16 @@ ln -s nowhere dangling-folder
 grep -qx "kadris-convert: dangling-folder: is a dangling symbolic link" "$dir/errors" || fail "$(cat "$dir/errors")"
 [[ ! -e nowhere ]] || fail "the dangling -o link's target was created"
 
+# Past the file size limit (`ulimit -f`, with the shell's SIGXFSZ that would end the
+# program mid-write) each PNG fails with its name and reason, and the run goes on.
+(ulimit -f 0 && exec "$convert" -o "$dir/limited" b.scr d.scr) 2>&1 | cat >"$dir/errors"
+status=${PIPESTATUS[0]}
+[[ $status -eq 1 ]] || fail "a write past the size limit should exit 1, got $status"
+for name in b.scr d.scr; do
+  grep -qx "kadris-convert: $name: $dir/limited/$name.png: File too large" "$dir/errors" || fail "$(cat "$dir/errors")"
+done
+[[ -z $(ls -A "$dir/limited") ]] || fail "left in the folder: $(ls -A "$dir/limited")"
+
 mkdir "$dir/samples"
 ln -s ../shared/theirs "$dir/samples/bands.mg1"
 "$samples" "$dir/samples" 2>"$dir/errors"

@@ -5,11 +5,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,7 +63,7 @@ const std::vector<Occupant>& Occupants() {
          std::ofstream(f) << "old";
          ::chmod(f.c_str(), 0444);
        },
-       "read-only", "read-only", nullptr},
+       "read-only", "read-only", "read-only"},
       {"LinkToAFile",
        [](const fs::path& f) {
          std::ofstream(f.parent_path() / "someone's") << "theirs";
@@ -209,24 +212,68 @@ TEST(InPlaceWriter, TheInputFileIsRefusedUnderEveryName) {
   }
 }
 
-// A write the system cuts short (a full disk, here a file size limit) is reported, and the
-// file is left empty rather than holding a torn PNG.
-TEST(InPlaceWriter, AFailedWriteIsReportedAndLeavesTheFileEmpty) {
-  const TempDir dir;
-  const fs::path file = dir.WriteText("thumb.png", "");
+// Runs `body` in a child process (whose limits and signals stay its own) and expects it
+// to return true.
+void InAChild(const std::function<bool()>& body) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4, 4};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-    const WriteFailure failure = WriteFileInPlace(file, "more than four bytes");
-    ::_exit(failure && *failure == "File too large" ? 0 : 3);
-  }
+  if (child == 0) ::_exit(body() ? 0 : 1);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  EXPECT_EQ(fs::file_size(file), 0u);
+}
+
+// What a write the system cannot take (a file size limit, a full disk) leaves: an existing
+// thumbnail as it was, a missing one still missing.
+void ExpectRefusedWriteLeavesOutputs(const fs::path& folder, const std::string& bytes, const char* reason) {
+  const fs::path existing = folder / "existing.png";
+  const fs::path missing = folder / "missing.png";
+  for (const fs::path& file : {existing, missing}) {
+    SCOPED_TRACE(file);
+    const WriteFailure failure = WriteFileInPlace(file, bytes);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, reason);
+  }
+  EXPECT_EQ(ReadText(existing), "an old PNG");
+  EXPECT_FALSE(fs::exists(missing));
+}
+
+// Past `ulimit -f`, with SIGXFSZ ignored as every program does: the write fails with
+// EFBIG before anything changes, and within the limit it goes on.
+TEST(InPlaceWriter, AWritePastTheSizeLimitChangesNothing) {
+  const TempDir dir;
+  dir.WriteText("existing.png", "an old PNG");
+  InAChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{16, 16};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    ExpectRefusedWriteLeavesOutputs(dir.Path(), std::string(17, 'x'), "File too large");
+    return !::testing::Test::HasFailure() &&
+           !WriteFileInPlace(dir.Path() / "existing.png", std::string(16, 'y'));
+  });
+  EXPECT_EQ(ReadText(dir.Path() / "existing.png"), std::string(16, 'y'));
+}
+
+// A full file system, made as a small tmpfs (which only root may mount): the new bytes'
+// space is reserved before the old ones are touched.
+TEST(InPlaceWriter, AFullDiskChangesNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  const TempDir dir;
+  if (::mount("kadris-test", dir.Path().c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+  struct Unmount {
+    const TempDir& dir;
+    ~Unmount() { ::umount2(dir.Path().c_str(), MNT_DETACH); }
+  } unmount{dir};
+  std::ofstream(dir.Path() / "existing.png") << "an old PNG";
+  {
+    // Every free block taken.
+    std::ofstream filler(dir.Path() / "filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  ExpectRefusedWriteLeavesOutputs(dir.Path(), std::string(64 * 1024, 'x'), "No space left on device");
 }
 
 }  // namespace
