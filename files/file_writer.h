@@ -42,7 +42,17 @@ WriteFailure CreateFolders(const std::filesystem::path& folder);
 // it is moved or renamed meanwhile, and nothing is left behind in it.
 class OutputFolder {
  public:
-  explicit OutputFolder(const std::filesystem::path& folder);
+  // How a file is written before it takes its name.
+  enum class Temporaries {
+    // Unnamed (O_TMPFILE) and named once complete, so a writer killed midway leaves
+    // nothing; a named file where the file system has no unnamed ones (a network home).
+    UnnamedWherePossible,
+    // A named file from the start, always.
+    Named,
+  };
+
+  explicit OutputFolder(const std::filesystem::path& folder,
+                        Temporaries temporaries = Temporaries::UnnamedWherePossible);
 
   // Why the folder could not be opened; nothing when it is open.
   const WriteFailure& Error() const { return error_; }
@@ -57,7 +67,8 @@ class OutputFolder {
   //   the file `notInto` names (a program's own input), under whatever name.
   // - A new file gets the mode a created file gets under the umask; an existing file's
   //   permissions carry over.
-  // - Temporary files that killed writers left for this name are removed first.
+  // - Temporary files that killed writers of this machine left in the folder are removed
+  //   at the folder's first write.
   // On failure the old file is untouched and no temporary file stays.
   WriteFailure WriteWhole(const std::string& name, std::string_view bytes,
                           std::optional<FileIdentity> notInto = std::nullopt) const;
@@ -72,7 +83,9 @@ class OutputFolder {
                      std::optional<FileIdentity> notInto) const;
 
   Descriptor fd_;
+  Temporaries temporaries_;
   WriteFailure error_;
+  mutable bool cleaned_ = false;  // stale temporaries removed from the folder
 };
 
 // OutputFolder(the file's folder).WriteWhole(its name): a link at the name is refused.

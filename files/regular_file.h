@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 
+#include "descriptor.h"
+
 namespace kadris {
 
 enum class FileProblem {
@@ -40,9 +42,6 @@ class RegularFile {
   // O_CLOEXEC and O_NOCTTY, then checks the type on the open descriptor, so that a swap
   // of the name after a check cannot slip a device through.
   explicit RegularFile(const std::filesystem::path& path);
-  ~RegularFile();
-  RegularFile(const RegularFile&) = delete;
-  RegularFile& operator=(const RegularFile&) = delete;
 
   // Why the file is not open; nothing when it is.
   const std::optional<FileError>& Error() const { return error_; }
@@ -61,7 +60,7 @@ class RegularFile {
  private:
   Read ReadStart(void* buffer, std::size_t capacity) const;
 
-  int fd_ = -1;
+  Descriptor fd_;
   std::uint64_t size_ = 0;
   std::optional<FileError> error_;
 };

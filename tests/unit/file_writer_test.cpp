@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -21,6 +22,7 @@
 
 #include "file_system.h"
 #include "temp_dir.h"
+#include "temporary_name.h"
 
 namespace kadris {
 namespace {
@@ -180,6 +182,80 @@ TEST(WholeWriter, TheLongestNameIsWrittenAndALongerOneFailsOnItsOwn) {
   EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{longest});
 }
 
+// Runs `body` in a child process (whose limits and signals stay its own) and expects it
+// to return true.
+void InAChild(const std::function<bool()>& body) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(body() ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+pid_t GoneProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Temporary files that killed writers left are removed at a folder's first write, not at
+// every write (a run of thousands of files would list the folder thousands of times), and
+// only those whose writer this machine can tell is gone: a live writer's, another
+// machine's or boot's (a different tag), and names that only look alike stay.
+TEST(WholeWriter, RemovesTheTemporariesOfGoneWritersOnceAFolder) {
+  const TempDir dir;
+  const pid_t gone = GoneProcess();
+  const std::string stale = TemporaryName("a.png", gone, 0);
+  const std::string live = TemporaryName("a.png", 1, 3);  // process 1 outlives every test
+  std::string elsewhere = stale;
+  elsewhere.replace(elsewhere.find(".new-") + 5, 12, "000000000000");
+  const std::string alike = ".a.png.new-backup";
+  for (const std::string& name : {stale, live, elsewhere, alike}) dir.WriteText(name, "old");
+
+  const OutputFolder folder(dir.Path());
+  ASSERT_EQ(folder.WriteWhole("b.png", "b"), std::nullopt);
+  std::vector<std::string> kept{live, elsewhere, alike, "b.png"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(NamesIn(dir.Path()), kept);
+
+  const std::string later = TemporaryName("c.png", gone, 1);
+  dir.WriteText(later, "old");
+  ASSERT_EQ(folder.WriteWhole("c.png", "c"), std::nullopt);
+  EXPECT_TRUE(fs::exists(dir.Path() / later)) << "the folder was listed again";
+  ASSERT_EQ(OutputFolder(dir.Path()).WriteWhole("c.png", "c"), std::nullopt);
+  EXPECT_FALSE(fs::exists(dir.Path() / later));
+}
+
+// Both kinds of temporary file, the named one as on a file system without O_TMPFILE: a
+// write replaces the file with its mode, and one the system cuts short (here past the file
+// size limit, with SIGXFSZ ignored as every program does) leaves the old file and no
+// temporary.
+TEST(WholeWriter, EitherTemporaryReplacesWholeOrLeavesTheOldFile) {
+  for (const auto kind :
+       {OutputFolder::Temporaries::UnnamedWherePossible, OutputFolder::Temporaries::Named}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const TempDir dir;
+    const fs::path file = dir.WriteText("a.png", "old");
+    ::chmod(file.c_str(), 0640);
+    const OutputFolder folder(dir.Path(), kind);
+    InAChild([&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{16, 16};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+      const WriteFailure failure = folder.WriteWhole("a.png", std::string(17, 'x'));
+      return failure && *failure == "File too large";
+    });
+    EXPECT_EQ(ReadText(file), "old");
+    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"a.png"});
+    ASSERT_EQ(folder.WriteWhole("a.png", "new"), std::nullopt);
+    EXPECT_EQ(ReadText(file), "new");
+    EXPECT_EQ(ModeOf(file) & 07777, 0640u);
+    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"a.png"});
+  }
+}
+
 // A caller that holds the file open reads the new bytes through its own descriptor, from
 // the start, with nothing of the old, longer content after them.
 TEST(InPlaceWriter, AHeldDescriptorReadsTheNewBytes) {
@@ -210,17 +286,6 @@ TEST(InPlaceWriter, TheInputFileIsRefusedUnderEveryName) {
     EXPECT_EQ(*failure, "is the input file");
     EXPECT_EQ(ReadText(input), "picture");
   }
-}
-
-// Runs `body` in a child process (whose limits and signals stay its own) and expects it
-// to return true.
-void InAChild(const std::function<bool()>& body) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) ::_exit(body() ? 0 : 1);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 // What a write the system cannot take (a file size limit, a full disk) leaves: an existing
