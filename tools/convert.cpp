@@ -6,6 +6,7 @@
 
 #include "decode_picture.h"
 #include "file_writer.h"
+#include "one_line.h"
 #include "picture_rows.h"
 #include "png_writer.h"
 
@@ -13,7 +14,7 @@ namespace kadris {
 namespace {
 
 void Report(std::FILE* errors, const std::string& name, const std::string& failure) {
-  std::fprintf(errors, "kadris-convert: %s: %s\n", name.c_str(), failure.c_str());
+  std::fprintf(errors, "kadris-convert: %s: %s\n", OneLine(name).c_str(), OneLine(failure).c_str());
 }
 
 // native() is the name's own bytes on this system: no conversion can merge two names.
@@ -64,7 +65,7 @@ int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* erro
   for (const std::string& fileName : request.Files) {
     ToolFailure failure = DecodePicture(screen, fileName);
     if (!failure && request.InfoOnly) {
-      std::fprintf(output, "%s\n", InfoLine(fileName, screen).c_str());
+      std::fprintf(output, "%s\n", OneLine(InfoLine(fileName, screen)).c_str());
     } else if (!failure) {
       const std::string png = PngPathFor(request.OutputDirectory, fileName);
       if (const auto earlier = written.find(png); earlier != written.end()) {

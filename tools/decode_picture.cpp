@@ -1,6 +1,9 @@
 #include "decode_picture.h"
 
+#include <sys/stat.h>
+
 #include "open_image.h"
+#include "regular_file.h"
 #include "scr.h"
 
 namespace kadris {
@@ -26,7 +29,14 @@ ToolFailure PictureOf(const OpenOutcome& outcome, ScrSizes sizes) {
 }  // namespace
 
 ToolFailure DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
-  return PictureOf(OpenImageFile(screen, fileName), sizes);
+  const OpenOutcome outcome = OpenImageFile(screen, fileName);
+  // The extension is judged before the file is opened; a folder is named as one whatever
+  // its name, rather than as a file of no picture format.
+  struct stat status {};
+  if (outcome.Decoder == DecoderId::Nothing && ::stat(fileName.c_str(), &status) == 0 &&
+      S_ISDIR(status.st_mode))
+    return TypeProblem(status.st_mode)->Message();
+  return PictureOf(outcome, sizes);
 }
 
 ToolFailure DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes,

@@ -106,4 +106,7 @@ for args in "" "-s 128 a.scr" "-s 0 a.scr b.png" "-s 4097 a.scr b.png" "-s x a.s
   "$thumbnailer" $args >/dev/null 2>&1
   [[ $? -eq 2 ]] || fail "'$args' should exit 2"
 done
+"$thumbnailer" -s 4097 a.scr b.png 2>"$work/err"
+[[ $(head -1 "$work/err") == "kadris-thumbnailer: -s 4097: SIZE is a whole number of pixels from 1 to 4096" ]] ||
+  fail "-s 4097 says: $(head -1 "$work/err")"
 echo "thumbnailer: all checks passed"

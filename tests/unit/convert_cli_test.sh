@@ -42,6 +42,15 @@ head -c 6912 /dev/zero >"$dir/names/-dash.scr"
 
 out=$("$convert" --info "$dir/good.scr") || fail "--info failed"
 [[ "$out" == "$dir/good.scr: mode 0, border 0,0,0, 256x192" ]] || fail "--info printed: $out"
+# A name holding a newline stays on its one line, the newline written as \n.
+cp "$dir/good.scr" "$dir/two"$'\n'"lines.scr"
+out=$("$convert" --info "$dir/two"$'\n'"lines.scr") || fail "--info failed on a newline"
+[[ "$out" == "$dir/two\\nlines.scr: mode 0, border 0,0,0, 256x192" ]] || fail "--info printed: $out"
+# A folder is named as one, whatever its name.
+mkdir "$dir/pictures"
+"$convert" -o "$dir/out" "$dir/pictures" 2>"$dir/errors"
+[[ $? -eq 1 && $(cat "$dir/errors") == "kadris-convert: $dir/pictures: is a directory" ]] ||
+  fail "a folder: $(cat "$dir/errors")"
 # Links at output names, as another user might plant them in a shared folder: the picture
 # linked to its own PNG name, a link to someone's file, a link to nowhere. Each is refused,
 # nothing behind a link changes or appears, and the next file is still converted.
