@@ -23,7 +23,9 @@ void WriteToPipe(int) {
 }  // namespace
 
 void CatchTerminationSignals() {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0) return;
+  if (signalPipe[0] < 0 &&
+      ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
+    return;
   struct sigaction action {};
   action.sa_handler = WriteToPipe;
   sigemptyset(&action.sa_mask);
@@ -36,6 +38,7 @@ void CatchTerminationSignals() {
 }
 
 void CloseOnTerminationSignals(QWidget* window) {
+  CatchTerminationSignals();
   if (signalPipe[1] < 0) return;
   auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, window);
   QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {

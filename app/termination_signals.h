@@ -12,7 +12,8 @@ namespace kadris {
 void CatchTerminationSignals();
 
 // The signals caught close `window` from the event loop, through a pipe the signal
-// handler writes one byte to; those caught before this call too.
+// handler writes one byte to; those caught before this call too. Catches them first when
+// CatchTerminationSignals has not (a second call changes nothing).
 void CloseOnTerminationSignals(QWidget* window);
 
 }  // namespace kadris
