@@ -255,9 +255,9 @@ void MainWindow::StartTimers() {
 
 void MainWindow::OpenCurrentFile() {
   const OpenOutcome outcome = OpenImageFile(screen_, state_.CurrentFileName);
-  if (outcome.Failure)
-    std::cerr << "kadris: " << state_.CurrentFileName << ": " << *outcome.Failure << std::endl;
-  pictureShown_ = !outcome.Failure;
+  if (!outcome.Failure.Ok())
+    std::cerr << "kadris: " << state_.CurrentFileName << ": " << outcome.Failure.Reason() << std::endl;
+  pictureShown_ = outcome.Failure.Ok();
   pictureBox_->SetPicture(PictureImage(screen_));
   // A picture of the other width takes another place on a full screen.
   if (heldFrame_) LayoutPictureBox();

@@ -51,7 +51,10 @@ std::vector<Row>& Rows() {
 // repetitions is what the machine can do; noise from other work only adds to a sample.
 void DecodeBesideMemcpy(benchmark::State& state, const Row& row) {
   auto screen = std::make_unique<Screen>();
-  row.decode(*screen, row.buffer, row.fileSize);
+  if (const Status decoded = row.decode(*screen, row.buffer, row.fileSize); !decoded.Ok()) {
+    state.SkipWithError(decoded.Reason().c_str());
+    return;
+  }
   // The bytes of the bitmap the decode writes (49,152 for 256x192 at 8 bits).
   const std::size_t outputBytes = ShownBitmap(*screen).Bytes().size();
   std::vector<std::uint8_t> from(outputBytes, 0x5A), to(outputBytes);
@@ -59,8 +62,8 @@ void DecodeBesideMemcpy(benchmark::State& state, const Row& row) {
   for (auto _ : state) {
     const double start = ThreadCpuNanoseconds();
     for (int i = 0; i < Batch; ++i) {
-      const ReadFailure failure = row.decode(*screen, row.buffer, row.fileSize);
-      benchmark::DoNotOptimize(failure);
+      const Status decoded = row.decode(*screen, row.buffer, row.fileSize);
+      benchmark::DoNotOptimize(decoded);
       benchmark::ClobberMemory();
     }
     const double decoded = ThreadCpuNanoseconds();

@@ -18,11 +18,9 @@
 #include <string_view>
 
 #include "descriptor.h"
+#include "status.h"
 
 namespace kadris {
-
-// Why a file was not written, worded to follow "FILE: "; nothing when it was.
-using WriteFailure = std::optional<std::string>;
 
 // Why a program's own input is not written over.
 inline constexpr const char* InputFileRefusal = "is the input file";
@@ -36,7 +34,7 @@ struct FileIdentity {
 
 // Creates `folder` and the folders above it that are missing; a folder already there is
 // fine. A dangling symbolic link at its name is refused, not followed.
-WriteFailure CreateFolders(const std::filesystem::path& folder);
+Status CreateFolders(const std::filesystem::path& folder);
 
 // A folder held open, so that everything written into it lands in that folder even when
 // it is moved or renamed meanwhile, and nothing is left behind in it.
@@ -54,8 +52,8 @@ class OutputFolder {
   explicit OutputFolder(const std::filesystem::path& folder,
                         Temporaries temporaries = Temporaries::UnnamedWherePossible);
 
-  // Why the folder could not be opened; nothing when it is open.
-  const WriteFailure& Error() const { return error_; }
+  // Whether the folder is open, or why not.
+  const Status& Error() const { return error_; }
 
   // Replaces the file `name` in this folder by `bytes`, whole or not at all.
   // - A symbolic link there is refused ("is a symbolic link", or "is a dangling symbolic
@@ -70,29 +68,29 @@ class OutputFolder {
   // - Temporary files that killed writers of this machine left in the folder are removed
   //   at the folder's first write.
   // On failure the old file is untouched and no temporary file stays.
-  WriteFailure WriteWhole(const std::string& name, std::string_view bytes,
-                          std::optional<FileIdentity> notInto = std::nullopt) const;
+  Status WriteWhole(const std::string& name, std::string_view bytes,
+                    std::optional<FileIdentity> notInto = std::nullopt) const;
 
   // As WriteWhole, except that a symbolic link (a chain too) is followed: the links stay
   // and their target gets the bytes. For a file the user has chosen to keep elsewhere
   // behind a link, as the settings file may be.
-  WriteFailure WriteWholeThroughLinks(const std::string& name, std::string_view bytes) const;
+  Status WriteWholeThroughLinks(const std::string& name, std::string_view bytes) const;
 
  private:
-  WriteFailure Write(const std::string& name, std::string_view bytes, bool followLinks,
-                     std::optional<FileIdentity> notInto) const;
+  Status Write(const std::string& name, std::string_view bytes, bool followLinks,
+               std::optional<FileIdentity> notInto) const;
 
   Descriptor fd_;
   Temporaries temporaries_;
-  WriteFailure error_;
+  Status error_;
   mutable bool cleaned_ = false;  // stale temporaries removed from the folder
 };
 
 // OutputFolder(the file's folder).WriteWhole(its name): a link at the name is refused.
-WriteFailure WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
+Status WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
 // OutputFolder(the file's folder).WriteWholeThroughLinks(its name).
-WriteFailure WriteFileWholeThroughLinks(const std::filesystem::path& file, std::string_view bytes);
+Status WriteFileWholeThroughLinks(const std::filesystem::path& file, std::string_view bytes);
 
 // The identity of the file `file` names, links followed; nothing when there is none.
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file);
@@ -106,7 +104,7 @@ std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file);
 // reserve (a full disk, a quota), leaves an existing file as it was and removes a file
 // this call created. Only where the file system cannot reserve space at all may a write
 // still fail midway; the file is then left empty, never torn.
-WriteFailure WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
-                              std::optional<FileIdentity> notInto = std::nullopt);
+Status WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
+                        std::optional<FileIdentity> notInto = std::nullopt);
 
 }  // namespace kadris

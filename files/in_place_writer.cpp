@@ -12,7 +12,7 @@
 namespace kadris {
 namespace {
 
-std::string Reason(int code) { return std::strerror(code); }
+Status Reason(int code) { return Status::Failed(std::strerror(code)); }
 
 constexpr int kWriteFlags = O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
 
@@ -59,12 +59,12 @@ std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
   return FileIdentity{status.st_dev, status.st_ino};
 }
 
-WriteFailure WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
-                              std::optional<FileIdentity> notInto) {
+Status WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes,
+                        std::optional<FileIdentity> notInto) {
   // Looked at before the open, since opening a device for writing may already act on it.
   struct stat status {};
   if (::stat(file.c_str(), &status) == 0) {
-    if (WriteFailure refusal = ExistingFileRefusal(status.st_mode)) return refusal;
+    if (Status refusal = ExistingFileRefusal(status.st_mode); !refusal.Ok()) return refusal;
   } else if (errno != ENOENT) {
     return Reason(errno);
   }
@@ -75,11 +75,11 @@ WriteFailure WriteFileInPlace(const std::filesystem::path& file, std::string_vie
   if (::fstat(fd, &status) != 0) return Reason(errno);
   const FileIdentity written{status.st_dev, status.st_ino};
   if (!opened.created) {
-    if (WriteFailure refusal = ExistingFileRefusal(status.st_mode)) return refusal;
+    if (Status refusal = ExistingFileRefusal(status.st_mode); !refusal.Ok()) return refusal;
   }
-  if (notInto && *notInto == written) return InputFileRefusal;
+  if (notInto && *notInto == written) return Status::Failed(InputFileRefusal);
   // Removes a file this call created, as long as the name still leads to it.
-  const auto failed = [&](int code) -> WriteFailure {
+  const auto failed = [&](int code) -> Status {
     if (opened.created && IdentityOf(file) == written) ::unlink(file.c_str());
     return Reason(code);
   };
@@ -98,7 +98,7 @@ WriteFailure WriteFileInPlace(const std::filesystem::path& file, std::string_vie
     return failed(code);
   }
   if (!opened.fd.Close()) return failed(errno);
-  return std::nullopt;
+  return Status::Success();
 }
 
 }  // namespace kadris

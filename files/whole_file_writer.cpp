@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // As many links as the kernel itself follows before it calls a chain a loop.
 constexpr int kMostLinks = 40;
 
-std::string Reason(int code) { return std::strerror(code); }
+Status Reason(int code) { return Status::Failed(std::strerror(code)); }
 
 // With read access where there is, so that the folder can be listed and synced; a folder
 // the user may only enter and write into still takes files.
@@ -41,15 +41,15 @@ struct Target {
   std::string name;
 };
 
-WriteFailure FollowLinks(int start, std::string name, Target& target) {
+Status FollowLinks(int start, std::string name, Target& target) {
   target.folder = start;
   for (int hop = 0; hop <= kMostLinks; ++hop) {
-    if (NamesNoFile(name)) return FileError{FileProblem::Directory}.Message();
+    if (NamesNoFile(name)) return Status::Failed(FileError{FileProblem::Directory}.Message());
     std::string link(PATH_MAX, '\0');
     const ssize_t length = ::readlinkat(target.folder, name.c_str(), link.data(), link.size());
     if (length < 0 && (errno == EINVAL || errno == ENOENT)) {
       target.name = std::move(name);
-      return std::nullopt;
+      return Status::Success();
     }
     if (length < 0) return Reason(errno);
     if (static_cast<std::size_t>(length) >= link.size()) return Reason(ENAMETOOLONG);
@@ -67,27 +67,27 @@ WriteFailure FollowLinks(int start, std::string name, Target& target) {
   return Reason(ELOOP);
 }
 
-WriteFailure RefusalOf(const Target& target, const struct stat& existing) {
-  if (WriteFailure refusal = ExistingFileRefusal(existing.st_mode)) return refusal;
+Status RefusalOf(const Target& target, const struct stat& existing) {
+  if (Status refusal = ExistingFileRefusal(existing.st_mode); !refusal.Ok()) return refusal;
   if (::faccessat(target.folder, target.name.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
-  return std::nullopt;
+  return Status::Success();
 }
 
 // A link left where a file is written: whether it leads anywhere tells the user what to
 // look for.
-WriteFailure LinkRefusal(const Target& target) {
+Status LinkRefusal(const Target& target) {
   struct stat linked {};
   if (::fstatat(target.folder, target.name.c_str(), &linked, 0) != 0 && errno == ENOENT)
-    return "is a dangling symbolic link";
-  return "is a symbolic link";
+    return Status::Failed("is a dangling symbolic link");
+  return Status::Failed("is a symbolic link");
 }
 
-WriteFailure FolderRefusal(int folder) {
+Status FolderRefusal(int folder) {
   struct stat status {};
   if (::fstat(folder, &status) != 0) return Reason(errno);
-  if ((status.st_mode & 0222) == 0) return "read-only folder";
+  if ((status.st_mode & 0222) == 0) return Status::Failed("read-only folder");
   if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0) return Reason(errno);
-  return std::nullopt;
+  return Status::Success();
 }
 
 std::string NextTemporaryName(const std::string& target) {
@@ -128,7 +128,7 @@ bool Fill(int fd, std::string_view bytes, int mode) {
 // A complete temporary file by its name in the folder, or why none could be written.
 struct Temporary {
   std::optional<std::string> name;
-  WriteFailure failure;
+  Status failure;
 };
 
 // An unnamed file gets its name only once it is complete, so a writer killed while
@@ -144,7 +144,7 @@ Temporary WriteUnnamedThenLink(int folder, const std::string& target, std::strin
     std::string name = NextTemporaryName(target);
     if (::linkat(fd.Get(), "", folder, name.c_str(), AT_EMPTY_PATH) == 0 ||
         ::linkat(AT_FDCWD, descriptorPath.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-      return {std::move(name), std::nullopt};
+      return {std::move(name), Status::Success()};
     if (errno != EEXIST) return {};
   }
   return {};
@@ -156,7 +156,7 @@ Temporary WriteNamed(int folder, const std::string& target, std::string_view byt
     Descriptor fd(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd.Valid() && errno == EEXIST) continue;
     if (!fd.Valid()) return {std::nullopt, Reason(errno)};
-    if (Fill(fd.Get(), bytes, mode) && fd.Close()) return {std::move(name), std::nullopt};
+    if (Fill(fd.Get(), bytes, mode) && fd.Close()) return {std::move(name), Status::Success()};
     const int code = errno;
     ::unlinkat(folder, name.c_str(), 0);
     return {std::nullopt, Reason(code)};
@@ -171,23 +171,23 @@ OutputFolder::OutputFolder(const fs::path& folder, Temporaries temporaries)
   if (!fd_.Valid()) error_ = Reason(errno);
 }
 
-WriteFailure OutputFolder::WriteWhole(const std::string& name, std::string_view bytes,
-                                      std::optional<FileIdentity> notInto) const {
+Status OutputFolder::WriteWhole(const std::string& name, std::string_view bytes,
+                                std::optional<FileIdentity> notInto) const {
   return Write(name, bytes, false, notInto);
 }
 
-WriteFailure OutputFolder::WriteWholeThroughLinks(const std::string& name, std::string_view bytes) const {
+Status OutputFolder::WriteWholeThroughLinks(const std::string& name, std::string_view bytes) const {
   return Write(name, bytes, true, std::nullopt);
 }
 
-WriteFailure OutputFolder::Write(const std::string& name, std::string_view bytes, bool followLinks,
-                                 std::optional<FileIdentity> notInto) const {
-  if (error_) return error_;
+Status OutputFolder::Write(const std::string& name, std::string_view bytes, bool followLinks,
+                           std::optional<FileIdentity> notInto) const {
+  if (!error_.Ok()) return error_;
   Target target;
   if (followLinks) {
-    if (WriteFailure failure = FollowLinks(fd_.Get(), name, target)) return failure;
+    if (Status failure = FollowLinks(fd_.Get(), name, target); !failure.Ok()) return failure;
   } else {
-    if (NamesNoFile(name)) return FileError{FileProblem::Directory}.Message();
+    if (NamesNoFile(name)) return Status::Failed(FileError{FileProblem::Directory}.Message());
     target.folder = fd_.Get();
     target.name = name;
   }
@@ -197,10 +197,11 @@ WriteFailure OutputFolder::Write(const std::string& name, std::string_view bytes
   if (replaces) {
     // Only reached unfollowed: a link that FollowLinks ends at is a name without a link.
     if (S_ISLNK(existing.st_mode)) return LinkRefusal(target);
-    if (notInto && *notInto == FileIdentity{existing.st_dev, existing.st_ino}) return InputFileRefusal;
-    if (WriteFailure refusal = RefusalOf(target, existing)) return refusal;
+    if (notInto && *notInto == FileIdentity{existing.st_dev, existing.st_ino})
+      return Status::Failed(InputFileRefusal);
+    if (Status refusal = RefusalOf(target, existing); !refusal.Ok()) return refusal;
   }
-  if (WriteFailure refusal = FolderRefusal(target.folder)) return refusal;
+  if (Status refusal = FolderRefusal(target.folder); !refusal.Ok()) return refusal;
 
   // Once per folder: a run that writes thousands of files lists it once, not per file. A
   // folder a link led to is another's, looked at on each write.
@@ -210,8 +211,9 @@ WriteFailure OutputFolder::Write(const std::string& name, std::string_view bytes
   Temporary temporary;
   if (temporaries_ == Temporaries::UnnamedWherePossible)
     temporary = WriteUnnamedThenLink(target.folder, target.name, bytes, mode);
-  if (!temporary.name && !temporary.failure) temporary = WriteNamed(target.folder, target.name, bytes, mode);
-  if (temporary.failure) return temporary.failure;
+  if (!temporary.name && temporary.failure.Ok())
+    temporary = WriteNamed(target.folder, target.name, bytes, mode);
+  if (!temporary.failure.Ok()) return temporary.failure;
   if (::renameat(target.folder, temporary.name->c_str(), target.folder, target.name.c_str()) != 0) {
     const int code = errno;
     ::unlinkat(target.folder, temporary.name->c_str(), 0);
@@ -221,7 +223,7 @@ WriteFailure OutputFolder::Write(const std::string& name, std::string_view bytes
   // system that syncs no folders (EINVAL), cannot be synced; any other failure means the
   // rename may not survive a crash, which the caller is told.
   if (::fsync(target.folder) != 0 && errno != EBADF && errno != EINVAL) return Reason(errno);
-  return std::nullopt;
+  return Status::Success();
 }
 
 namespace {
@@ -232,11 +234,11 @@ OutputFolder FolderOf(const fs::path& file) {
 
 }  // namespace
 
-WriteFailure WriteFileWhole(const fs::path& file, std::string_view bytes) {
+Status WriteFileWhole(const fs::path& file, std::string_view bytes) {
   return FolderOf(file).WriteWhole(file.filename().string(), bytes);
 }
 
-WriteFailure WriteFileWholeThroughLinks(const fs::path& file, std::string_view bytes) {
+Status WriteFileWholeThroughLinks(const fs::path& file, std::string_view bytes) {
   return FolderOf(file).WriteWholeThroughLinks(file.filename().string(), bytes);
 }
 

@@ -8,10 +8,10 @@
 
 namespace kadris {
 
-std::optional<std::string> ExistingFileRefusal(mode_t mode) {
-  if (const std::optional<FileError> problem = TypeProblem(mode)) return problem->Message();
-  if ((mode & 0222) == 0) return "read-only";
-  return std::nullopt;
+Status ExistingFileRefusal(mode_t mode) {
+  if (const std::optional<FileError> problem = TypeProblem(mode)) return Status::Failed(problem->Message());
+  if ((mode & 0222) == 0) return Status::Failed("read-only");
+  return Status::Success();
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

@@ -22,9 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 bool Write(const fs::path& file, std::string_view bytes) {
-  const kadris::WriteFailure failure = kadris::WriteFileWhole(file, bytes);
-  if (failure) std::fprintf(stderr, "kadris-fuzz-seeds: %s: %s\n", file.c_str(), failure->c_str());
-  return !failure;
+  const kadris::Status written = kadris::WriteFileWhole(file, bytes);
+  if (!written.Ok())
+    std::fprintf(stderr, "kadris-fuzz-seeds: %s: %s\n", file.c_str(), written.Reason().c_str());
+  return written.Ok();
 }
 
 // One dictionary entry: printable ASCII as it is, every other byte as \xNN.

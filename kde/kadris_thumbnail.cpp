@@ -39,7 +39,7 @@ class KadrisThumbnailCreator : public KIO::ThumbnailCreator {
     if (!url.isLocalFile()) return KIO::ThumbnailResult::fail();
     kadris::RgbImage preview;
     const std::string fileName = QFile::encodeName(url.toLocalFile()).toStdString();
-    if (kadris::MakePreview(fileName, PreviewWidth(request.targetSize()), preview))
+    if (!kadris::MakePreview(fileName, PreviewWidth(request.targetSize()), preview).Ok())
       return KIO::ThumbnailResult::fail();
     return KIO::ThumbnailResult::pass(ToQImage(preview));
   }

@@ -14,6 +14,6 @@ inline constexpr int AttributeFileCapacity = AttributeAreaSize;
 
 // Draws `bytes` (AttributeFileCapacity of them) in WorkBitmap (the border stays black): the
 // pixel at x, y shows its cell's ink where x + y is odd and its paper where x + y is even.
-ReadFailure DecodeAttributeFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+Status DecodeAttributeFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

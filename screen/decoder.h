@@ -12,6 +12,6 @@ namespace kadris {
 // Draws a file from its first bytes (the decoder's capacity of them, zeros past the file's
 // end) into `screen`; the file's size comes beside them, for the formats it tells apart.
 // A failure is a reason; the caller clears the picture.
-using Decoder = ReadFailure (*)(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+using Decoder = Status (*)(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

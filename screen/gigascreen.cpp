@@ -6,7 +6,7 @@
 
 namespace kadris {
 
-ReadFailure DecodeGigascreenFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+Status DecodeGigascreenFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   SetBorderColor(screen, Black);
   const std::uint8_t* const screen1 = bytes.data();
   const std::uint8_t* const screen2 = screen1 + StandardScreenSize;
@@ -20,7 +20,7 @@ ReadFailure DecodeGigascreenFile(Screen& screen, std::span<const std::uint8_t> b
         const int p = ScreenBitmapOffset(row, line, column);
         return LayerBytes{screen1[p], screen2[p]};
       });
-  return std::nullopt;
+  return Status::Success();
 }
 
 }  // namespace kadris

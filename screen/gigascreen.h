@@ -16,6 +16,6 @@ inline constexpr int GigascreenCapacity = GigascreenLayoutSize + 1;
 
 // Draws `bytes` (GigascreenCapacity of them) in WorkBitmap with a black border; the file's
 // length is not compared with the layout.
-ReadFailure DecodeGigascreenFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+Status DecodeGigascreenFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

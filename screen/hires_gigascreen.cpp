@@ -16,7 +16,7 @@ unsigned ColorSelector(std::uint8_t control) { return (control >> 3) & 7; }
 
 }  // namespace
 
-ReadFailure DecodeHiResGigascreenFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+Status DecodeHiResGigascreenFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   screen.DisplayMode = ShowHiResColorBitmap;
   IndexedBitmap& bitmap = screen.HiResColorBitmap;
   const unsigned s = ColorSelector(bytes[Frame1Control]) + 8 * ColorSelector(bytes[Frame2Control]);
@@ -31,9 +31,9 @@ ReadFailure DecodeHiResGigascreenFile(Screen& screen, std::span<const std::uint8
     StoreNibbles(target, PixelNibbles[at[Frame1Left]] + 2 * PixelNibbles[at[Frame2Left]]);
     StoreNibbles(target + 4, PixelNibbles[at[Frame1Right]] + 2 * PixelNibbles[at[Frame2Right]]);
   });
-  return std::nullopt;
+  return Status::Success();
 }
 
-ReadFailure ReadOtherHrFile(Screen&, std::span<const std::uint8_t>, std::uint64_t) { return std::nullopt; }
+Status ReadOtherHrFile(Screen&, std::span<const std::uint8_t>, std::uint64_t) { return Status::Success(); }
 
 }  // namespace kadris

@@ -50,11 +50,10 @@ constexpr Rgb HiResMixColor(std::uint8_t mixedEntry) {
 
 // Draws `bytes` (HiResGigascreenFileSize of them) into HiResColorBitmap, sets its entries
 // 0..3 and the black border, and shows it (DisplayMode 4).
-ReadFailure DecodeHiResGigascreenFile(Screen& screen, std::span<const std::uint8_t> bytes,
-                                      std::uint64_t fileSize);
+Status DecodeHiResGigascreenFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 // Draws nothing: the picture stays as the loader cleared it. The file is still read, so a
 // file that cannot be read is reported.
-ReadFailure ReadOtherHrFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+Status ReadOtherHrFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

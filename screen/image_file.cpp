@@ -6,18 +6,17 @@
 
 namespace kadris {
 
-ReadFailure ReadFileStart(const std::string& fileName, std::span<std::uint8_t> buffer,
-                          std::uint64_t& fileSize) {
+Status ReadFileStart(const std::string& fileName, std::span<std::uint8_t> buffer, std::uint64_t& fileSize) {
   fileSize = 0;
   std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
   const RegularFile file(fileName);
-  if (file.Error()) return file.Error()->Message();
+  if (file.Error()) return Status::Failed(file.Error()->Message());
   if (const RegularFile::Read read = file.ReadStart(buffer); read.error) {
     std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
-    return read.error->Message();
+    return Status::Failed(read.error->Message());
   }
   fileSize = file.Size();
-  return std::nullopt;
+  return Status::Success();
 }
 
 }  // namespace kadris

@@ -6,17 +6,14 @@
 #include <span>
 #include <string>
 
-namespace kadris {
+#include "status.h"
 
-// Why a file could not be read or decoded; no value when it was. OpenImage shows a black
-// picture then and lets its caller report the reason.
-using ReadFailure = std::optional<std::string>;
+namespace kadris {
 
 // Reads the start of `fileName` into `buffer`: min(file size, buffer size) bytes, the rest
 // of the buffer 0. The size comes from the file system, unwrapped, into `fileSize`. The file
 // is opened read-only without waiting on it; a FIFO, a device or a directory is refused,
 // since it holds no picture and reading it could block the window.
-ReadFailure ReadFileStart(const std::string& fileName, std::span<std::uint8_t> buffer,
-                          std::uint64_t& fileSize);
+Status ReadFileStart(const std::string& fileName, std::span<std::uint8_t> buffer, std::uint64_t& fileSize);
 
 }  // namespace kadris

@@ -16,7 +16,7 @@ constexpr Rgb MgsBorderColor(std::uint8_t border1, std::uint8_t border2) {
 
 }  // namespace
 
-ReadFailure DecodeMgsFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+Status DecodeMgsFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   SetBorderColor(screen, MgsBorderColor(bytes[MgsBorder1Offset], bytes[MgsBorder2Offset]));
   const std::array<std::uint8_t, 3> ownLineColors = MgsAttributeModeTable[MgsModeRow(bytes[MgsModeOffset])];
   for (int y = 0; y < ScreenHeight; ++y) {
@@ -40,7 +40,7 @@ ReadFailure DecodeMgsFile(Screen& screen, std::span<const std::uint8_t> bytes, s
       PlotSixteenGroups(target + 8 * column, groups);
     }
   }
-  return std::nullopt;
+  return Status::Success();
 }
 
 }  // namespace kadris

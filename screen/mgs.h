@@ -36,6 +36,6 @@ inline constexpr std::array<std::array<std::uint8_t, 3>, 9> MgsAttributeModeTabl
 }};
 
 // Draws `bytes` (MgsCapacity of them) into WorkBitmap and sets the border.
-ReadFailure DecodeMgsFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+Status DecodeMgsFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

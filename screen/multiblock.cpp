@@ -73,14 +73,14 @@ void DrawMixed(IndexedBitmap& target, const std::uint8_t* file) {
 // Draws `bytes` (the layout's capacity of them); the border mixes the two screens' border
 // colours.
 template <MultiblockLayout Layout>
-ReadFailure DecodeMultiblockLayout(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+Status DecodeMultiblockLayout(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   // Colour numbers above 7 keep their low three bits, the colour bits.
   SetBorderColor(screen, BorderColorTable[(bytes[5] & 7) + 8 * (bytes[6] & 7)]);
   if constexpr (Layout == MultiblockLayout::Mixed)
     DrawMixed(screen.WorkBitmap, bytes.data());
   else  // the layout's number is the power of two of its blocks' height
     DrawBlocks<1 << static_cast<int>(Layout)>(screen.WorkBitmap, bytes.data());
-  return std::nullopt;
+  return Status::Success();
 }
 
 constexpr std::array<Decoder, 4> LayoutDecoders = {
@@ -96,11 +96,10 @@ std::optional<MultiblockLayout> MultiblockLayoutOfCode(std::uint8_t code) {
 
 int MultiblockCapacity(MultiblockLayout layout) { return Capacities[static_cast<std::size_t>(layout)]; }
 
-ReadFailure DecodeMultiblockFile(Screen& screen, std::span<const std::uint8_t> bytes,
-                                 std::uint64_t fileSize) {
-  if (fileSize < MultiblockCodeBytes) return std::string("file too short for its header");
+Status DecodeMultiblockFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
+  if (fileSize < MultiblockCodeBytes) return Status::Failed("file too short for its header");
   const std::optional<MultiblockLayout> layout = MultiblockLayoutOfCode(bytes[4]);
-  if (!layout) return std::nullopt;
+  if (!layout) return Status::Success();
   const auto chosen = static_cast<std::size_t>(*layout);
   return LayoutDecoders[chosen](screen, bytes.first(static_cast<std::size_t>(Capacities[chosen])), fileSize);
 }

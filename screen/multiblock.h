@@ -35,6 +35,6 @@ inline constexpr int MultiblockFileCapacity = 19456;
 // Picks the layout by the header's code and draws `bytes` (MultiblockFileCapacity of them)
 // in WorkBitmap; the border mixes the two screens' border colours. A file shorter than the
 // 5 bytes that hold the code is a failure.
-ReadFailure DecodeMultiblockFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+Status DecodeMultiblockFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

@@ -18,7 +18,7 @@ constexpr int Half = 2 * BitmapAreaSize;
 // The bitmap byte of line y, line after line (.MC) or in the interleaved thirds, coloured
 // by the attribute line of the block of lines (two for .IFL, else one) holding y.
 template <MulticolourLayout Layout>
-ReadFailure DecodeMulticolourFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+Status DecodeMulticolourFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   constexpr bool linear = Layout == MulticolourLayout::Mc;
   constexpr int linesPerAttribute = Layout == MulticolourLayout::Ifl ? 2 : 1;
   SetBorderColor(screen, Black);
@@ -28,16 +28,16 @@ ReadFailure DecodeMulticolourFile(Screen& screen, std::span<const std::uint8_t> 
     const ColorWords& colors = SolidWords[file[AttributeLines + (y / linesPerAttribute) * 32 + s.Column]];
     StorePixels(EightPixelTarget(s), EightPixels(colors, file[linear ? y * 32 + s.Column : s.PixelOffset]));
   });
-  return std::nullopt;
+  return Status::Success();
 }
-template ReadFailure DecodeMulticolourFile<MulticolourLayout::Mlt>(Screen&, std::span<const std::uint8_t>,
-                                                                   std::uint64_t);
-template ReadFailure DecodeMulticolourFile<MulticolourLayout::Ifl>(Screen&, std::span<const std::uint8_t>,
-                                                                   std::uint64_t);
-template ReadFailure DecodeMulticolourFile<MulticolourLayout::Mc>(Screen&, std::span<const std::uint8_t>,
-                                                                  std::uint64_t);
+template Status DecodeMulticolourFile<MulticolourLayout::Mlt>(Screen&, std::span<const std::uint8_t>,
+                                                              std::uint64_t);
+template Status DecodeMulticolourFile<MulticolourLayout::Ifl>(Screen&, std::span<const std::uint8_t>,
+                                                              std::uint64_t);
+template Status DecodeMulticolourFile<MulticolourLayout::Mc>(Screen&, std::span<const std::uint8_t>,
+                                                             std::uint64_t);
 
-ReadFailure DecodeMulticolourPair(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+Status DecodeMulticolourPair(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   SetBorderColor(screen, Black);
   const std::uint8_t* const file = bytes.data();
   WalkTwoLayerBlocks<1>(
@@ -50,7 +50,7 @@ ReadFailure DecodeMulticolourPair(Screen& screen, std::span<const std::uint8_t> 
         const int o = (row * 8 + line) * 32 + column;
         return LayerBytes{file[o], file[Half + o]};
       });
-  return std::nullopt;
+  return Status::Success();
 }
 
 }  // namespace kadris

@@ -28,9 +28,7 @@ inline constexpr int MulticolorPairCapacity = 4 * BitmapAreaSize;
 // Draw `bytes` (the layout's capacity of them) in WorkBitmap with a black border: one
 // picture in the layout the extension chose, or the mixed pair.
 template <MulticolourLayout Layout>
-ReadFailure DecodeMulticolourFile(Screen& screen, std::span<const std::uint8_t> bytes,
-                                  std::uint64_t fileSize);
-ReadFailure DecodeMulticolourPair(Screen& screen, std::span<const std::uint8_t> bytes,
-                                  std::uint64_t fileSize);
+Status DecodeMulticolourFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+Status DecodeMulticolourPair(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

@@ -16,10 +16,10 @@ void ClearForDecode(Screen& screen) {
 
 // Runs the format's decoder on `bytes` (its capacity of them); a failure leaves the
 // picture as it was cleared.
-ReadFailure Decode(Screen& screen, const ImageFormat& format, std::span<const std::uint8_t> bytes,
-                   std::uint64_t fileSize) {
-  ReadFailure failure = format.Decode(screen, bytes, fileSize);
-  if (failure) ClearForDecode(screen);
+Status Decode(Screen& screen, const ImageFormat& format, std::span<const std::uint8_t> bytes,
+              std::uint64_t fileSize) {
+  Status failure = format.Decode(screen, bytes, fileSize);
+  if (!failure.Ok()) ClearForDecode(screen);
   return failure;
 }
 
@@ -37,7 +37,7 @@ OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_v
   const std::span<std::uint8_t> bytes = std::span(buffer).first(static_cast<std::size_t>(format->Capacity));
   std::uint64_t fileSize = 0;
   outcome.Failure = ReadFileStart(fileName, bytes, fileSize);
-  if (outcome.Failure) return outcome;
+  if (!outcome.Failure.Ok()) return outcome;
   outcome.FileSize = fileSize;
   outcome.Failure = Decode(screen, *format, bytes, fileSize);
   return outcome;

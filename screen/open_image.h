@@ -14,7 +14,7 @@ namespace kadris {
 
 struct OpenOutcome {
   DecoderId Decoder = DecoderId::Nothing;  // the decoder the extension reached
-  ReadFailure Failure;                     // why the file could not be shown, if it could not
+  Status Failure;                          // why the file could not be shown, if it could not
   std::uint64_t FileSize = 0;              // the size the decoder was given, once it was read
 };
 

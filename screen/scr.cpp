@@ -25,23 +25,23 @@ Rgb HiResInk(unsigned k) { return MixedColorTable[SolidEntry(ColorIndexOf(k, 1))
 Rgb HiResPaper(unsigned k) { return MixedColorTable[SolidEntry(ColorIndexOf(7 - k, 1))]; }
 
 // The five variants: each draws from `file`, its layout's size of bytes, already read.
-ReadFailure DecodeStandardScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
+Status DecodeStandardScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
   SetBorderColor(screen, Black);
   WalkScreen(screen.WorkBitmap, [&](const DecoderScratch& s) {
     PlotOneLayer(s, SolidWords[file[s.AttrOffset]], file[s.PixelOffset]);
   });
-  return std::nullopt;
+  return Status::Success();
 }
 
-ReadFailure DecodeBitmapOnlyScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
+Status DecodeBitmapOnlyScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
   SetBorderColor(screen, Black);
   static constexpr ColorWords WhiteOnBlack = ColorWordsOf(SolidEntry(ColorIndexOf(7, 0)), SolidEntry(0));
   WalkScreen(screen.WorkBitmap,
              [&](const DecoderScratch& s) { PlotOneLayer(s, WhiteOnBlack, file[s.PixelOffset]); });
-  return std::nullopt;
+  return Status::Success();
 }
 
-ReadFailure DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
+Status DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
   screen.DisplayMode = ShowGrbBitmap;
   SetBorderColor(screen, Black);
   // The colour bytes of every attribute, once per file: palette p = bits 7..6 lies at
@@ -54,18 +54,18 @@ ReadFailure DecodePaletteScreen(Screen& screen, std::span<const std::uint8_t> fi
   WalkScreen(screen.GrbBitmap, [&](const DecoderScratch& s) {
     PlotOneLayer(s, colorsOf[file[s.AttrOffset]], file[s.PixelOffset]);
   });
-  return std::nullopt;
+  return Status::Success();
 }
 
-ReadFailure DecodeEightByOneScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
+Status DecodeEightByOneScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
   SetBorderColor(screen, Black);
   WalkScreen(screen.WorkBitmap, [&](const DecoderScratch& s) {
     PlotOneLayer(s, SolidWords[file[SecondArea + s.PixelOffset]], file[s.PixelOffset]);
   });
-  return std::nullopt;
+  return Status::Success();
 }
 
-ReadFailure DecodeHiResScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
+Status DecodeHiResScreen(Screen& screen, std::span<const std::uint8_t> file, std::uint64_t) {
   screen.DisplayMode = ShowHiResBitmap;
   const unsigned k = (file[ModeByteOffset] >> 3) & 7;
   screen.HiResBitmap.SetPaletteEntry(0, HiResPaper(k));
@@ -77,7 +77,7 @@ ReadFailure DecodeHiResScreen(Screen& screen, std::span<const std::uint8_t> file
     s.RowPtr[2 * s.Column] = file[s.PixelOffset];
     s.RowPtr[2 * s.Column + 1] = file[SecondArea + s.PixelOffset];
   });
-  return std::nullopt;
+  return Status::Success();
 }
 
 constexpr std::array<Decoder, 5> ScrVariantTable = {DecodePaletteScreen, DecodeBitmapOnlyScreen,
@@ -98,9 +98,9 @@ bool IsScrLayoutSize(std::uint64_t size) {
   return variant && static_cast<std::uint64_t>(LayoutSizes[static_cast<std::size_t>(*variant)]) == size;
 }
 
-ReadFailure DecodeScr(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
+Status DecodeScr(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
   const std::optional<ScrVariant> variant = ScrVariantOfSize(fileSize);
-  if (!variant) return std::nullopt;
+  if (!variant) return Status::Success();
   const auto index = static_cast<std::size_t>(*variant);
   return ScrVariantTable[index](screen, bytes.first(static_cast<std::size_t>(LayoutSizes[index])), fileSize);
 }

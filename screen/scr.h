@@ -36,6 +36,6 @@ inline constexpr int ScrCapacity = 12289;
 
 // Picks the variant by the file's size and draws it from `bytes` (ScrCapacity of them) in
 // the variant's bitmap and mode. A size that picks none draws nothing.
-ReadFailure DecodeScr(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+Status DecodeScr(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

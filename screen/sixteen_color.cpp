@@ -4,7 +4,7 @@
 
 namespace kadris {
 
-ReadFailure DecodeSixteenColorFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+Status DecodeSixteenColorFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   screen.DisplayMode = ShowSixteenColorBitmap;
   IndexedBitmap& bitmap = screen.SixteenColorBitmap;
   for (int i = 0; i < SixteenColorPaletteSize; ++i)
@@ -15,7 +15,7 @@ ReadFailure DecodeSixteenColorFile(Screen& screen, std::span<const std::uint8_t>
   constexpr int lineBytes = SixteenColorLineBytes;
   for (int y = 0; y < bitmap.Height(); ++y)
     std::memcpy(bitmap.ScanLine(y), bytes.data() + y * lineBytes, static_cast<std::size_t>(lineBytes));
-  return std::nullopt;
+  return Status::Success();
 }
 
 }  // namespace kadris

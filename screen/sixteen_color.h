@@ -55,7 +55,6 @@ constexpr Rgb SixteenColorEntry(std::uint8_t a, std::uint8_t b) {
 
 // Draws `bytes` (SixteenColorFileSize of them) into SixteenColorBitmap, sets its 16 entries
 // and shows it (DisplayMode 1). The border stays black.
-ReadFailure DecodeSixteenColorFile(Screen& screen, std::span<const std::uint8_t> bytes,
-                                   std::uint64_t fileSize);
+Status DecodeSixteenColorFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

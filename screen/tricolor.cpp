@@ -20,7 +20,7 @@ static_assert([] {
 
 }  // namespace
 
-ReadFailure DecodeTricolorFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
+Status DecodeTricolorFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t) {
   // Each plane lights its own component's entry where its bit is 1; the sum of the three
   // is their bitwise or.
   static constexpr ColorWords Red = ColorWordsOf(TricolorEntryTable[1], 0);
@@ -31,7 +31,7 @@ ReadFailure DecodeTricolorFile(Screen& screen, std::span<const std::uint8_t> byt
                                          EightPixels(Green, bytes[GreenOffset + s.PixelOffset]) |
                                          EightPixels(Blue, bytes[BlueOffset + s.PixelOffset]));
   });
-  return std::nullopt;
+  return Status::Success();
 }
 
 }  // namespace kadris

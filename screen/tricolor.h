@@ -27,6 +27,6 @@ inline constexpr std::array<std::uint8_t, 8> TricolorEntryTable = [] {
 
 // Draws `bytes` (TricolorFileSize of them) into WorkBitmap. Border and mode stay as the
 // loader left them.
-ReadFailure DecodeTricolorFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+Status DecodeTricolorFile(Screen& screen, std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
 
 }  // namespace kadris

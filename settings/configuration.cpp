@@ -234,7 +234,7 @@ bool ChangeFile(const fs::path& file, Unchanged unchanged, Change&& change) {
   const std::string before = found->profile.Text();
   change(found->profile, found->missing);
   if (unchanged == Unchanged::Skipped && !found->missing && found->profile.Text() == before) return true;
-  return !WriteFileWholeThroughLinks(file, found->profile.Text()).has_value();
+  return WriteFileWholeThroughLinks(file, found->profile.Text()).Ok();
 }
 
 struct GeometryChange {
@@ -360,7 +360,9 @@ void ReadConfiguration(Settings& settings, const fs::path& file) {
   if (text.state == FileState::Missing) {
     // Viewers started together may all find no file: the first one made is kept.
     const SettingsLock lock(file);
-    if (ReadFileText(file).state == FileState::Missing) WriteFileWholeThroughLinks(file, profile.Text());
+    if (ReadFileText(file).state == FileState::Missing &&
+        !WriteFileWholeThroughLinks(file, profile.Text()).Ok())
+      ReportSettingsNotWritten(file);
   }
 }
 

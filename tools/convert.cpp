@@ -22,10 +22,10 @@ std::string PngNameFor(const std::string& fileName) {
   return std::filesystem::path(fileName).filename().native() + ".png";
 }
 
-ToolFailure WritePng(const OutputFolder& folder, const std::string& name, const PictureRows& rows,
-                     std::optional<FileIdentity> input) {
+Status WritePng(const OutputFolder& folder, const std::string& name, const PictureRows& rows,
+                std::optional<FileIdentity> input) {
   std::string png;
-  if (ToolFailure failure = EncodePalettePng(rows, png)) return failure;
+  if (Status encoded = EncodePalettePng(rows, png); !encoded.Ok()) return encoded;
   return folder.WriteWhole(name, png, input);
 }
 
@@ -52,10 +52,10 @@ int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* erro
   // Opened once: every PNG of the run lands in this folder, even if it is moved meanwhile.
   std::optional<OutputFolder> folder;
   if (!request.InfoOnly) {
-    WriteFailure failure = CreateFolders(request.OutputDirectory);
-    if (!failure) failure = folder.emplace(request.OutputDirectory).Error();
-    if (failure) {
-      Report(errors, request.OutputDirectory, *failure);
+    Status made = CreateFolders(request.OutputDirectory);
+    if (made.Ok()) made = folder.emplace(request.OutputDirectory).Error();
+    if (!made.Ok()) {
+      Report(errors, request.OutputDirectory, made.Reason());
       return 1;
     }
   }
@@ -63,23 +63,23 @@ int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* erro
   int status = 0;
   std::map<std::string, std::string> written;  // PNG path -> the file it came from
   for (const std::string& fileName : request.Files) {
-    ToolFailure failure = DecodePicture(screen, fileName);
-    if (!failure && request.InfoOnly) {
+    Status step = DecodePicture(screen, fileName);
+    if (step.Ok() && request.InfoOnly) {
       std::fprintf(output, "%s\n", OneLine(InfoLine(fileName, screen)).c_str());
-    } else if (!failure) {
+    } else if (step.Ok()) {
       const std::string png = PngPathFor(request.OutputDirectory, fileName);
       if (const auto earlier = written.find(png); earlier != written.end()) {
-        failure = png + " is already written from " + earlier->second;
+        step = Status::Failed(png + " is already written from " + earlier->second);
       } else {
-        failure = WritePng(*folder, PngNameFor(fileName), ShownPictureRows(screen), IdentityOf(fileName));
-        if (failure)
-          *failure = png + ": " + *failure;
-        else
+        step = WritePng(*folder, PngNameFor(fileName), ShownPictureRows(screen), IdentityOf(fileName));
+        if (step.Ok())
           written.emplace(png, fileName);
+        else
+          step = Status::Failed(png + ": " + step.Reason());
       }
     }
-    if (failure) {
-      Report(errors, fileName, *failure);
+    if (!step.Ok()) {
+      Report(errors, fileName, step.Reason());
       status = 1;
     }
   }

@@ -9,38 +9,39 @@
 namespace kadris {
 namespace {
 
-ToolFailure PictureOf(const OpenOutcome& outcome, ScrSizes sizes) {
-  if (outcome.Failure) return outcome.Failure;
+Status PictureOf(const OpenOutcome& outcome, ScrSizes sizes) {
+  if (!outcome.Failure.Ok()) return outcome.Failure;
   switch (outcome.Decoder) {
     case DecoderId::Nothing:
-      return "no picture: no picture format has this extension";
+      return Status::Failed("no picture: no picture format has this extension");
     case DecoderId::OtherHr:
-      return "no picture: a .HGR file holds no picture that can be shown";
+      return Status::Failed("no picture: a .HGR file holds no picture that can be shown");
     case DecoderId::Scr:
       if (sizes == ScrSizes::LayoutsOnly ? !IsScrLayoutSize(outcome.FileSize)
                                          : !ScrVariantOfSize(outcome.FileSize))
-        return "no picture: no .SCR layout is " + std::to_string(outcome.FileSize) + " bytes long";
-      return std::nullopt;
+        return Status::Failed("no picture: no .SCR layout is " + std::to_string(outcome.FileSize) +
+                              " bytes long");
+      return Status::Success();
     default:
-      return std::nullopt;
+      return Status::Success();
   }
 }
 
 }  // namespace
 
-ToolFailure DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
+Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
   const OpenOutcome outcome = OpenImageFile(screen, fileName);
   // The extension is judged before the file is opened; a folder is named as one whatever
   // its name, rather than as a file of no picture format.
   struct stat status {};
   if (outcome.Decoder == DecoderId::Nothing && ::stat(fileName.c_str(), &status) == 0 &&
       S_ISDIR(status.st_mode))
-    return TypeProblem(status.st_mode)->Message();
+    return Status::Failed(TypeProblem(status.st_mode)->Message());
   return PictureOf(outcome, sizes);
 }
 
-ToolFailure DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes,
-                               std::string_view extension, ScrSizes sizes) {
+Status DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes, std::string_view extension,
+                          ScrSizes sizes) {
   return PictureOf(OpenImageBytes(screen, fileBytes, extension), sizes);
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "screen.h"
-#include "tool_failure.h"
+#include "status.h"
 
 namespace kadris {
 
@@ -25,11 +25,11 @@ enum class ScrSizes {
 // Decodes `fileName` into `screen`. A failure names why there is no picture: the file
 // could not be read, its extension names no format, or the format holds no picture at
 // this size (a .SCR of a size `sizes` refuses, a .HGR).
-ToolFailure DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes = ScrSizes::LayoutRule);
+Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes = ScrSizes::LayoutRule);
 
 // The same of a file already in memory: `fileBytes` is the whole file, `extension` the
 // one its name has, dot first.
-ToolFailure DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes,
-                               std::string_view extension, ScrSizes sizes);
+Status DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes, std::string_view extension,
+                          ScrSizes sizes);
 
 }  // namespace kadris

@@ -171,8 +171,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!made) return 1;
-  if (const kadris::WriteFailure failure = kadris::WriteFileWhole(output, text)) {
-    std::fprintf(stderr, "kadris-file-types: %s: %s\n", output, failure->c_str());
+  if (const kadris::Status written = kadris::WriteFileWhole(output, text); !written.Ok()) {
+    std::fprintf(stderr, "kadris-file-types: %s: %s\n", output, written.Reason().c_str());
     return 1;
   }
   return 0;

@@ -34,17 +34,18 @@ int main(int argc, char** argv) {
     return *status;
   if (dirName.empty()) return kadris::Usage(kProgram, stderr, 2);
   const std::filesystem::path dir = dirName;
-  kadris::WriteFailure failure = kadris::CreateFolders(dir);
+  kadris::Status made = kadris::CreateFolders(dir);
   std::optional<kadris::OutputFolder> folder;
-  if (!failure) failure = folder.emplace(dir).Error();
-  if (failure) {
-    std::fprintf(stderr, "kadris-samples: %s: %s\n", dir.c_str(), failure->c_str());
+  if (made.Ok()) made = folder.emplace(dir).Error();
+  if (!made.Ok()) {
+    std::fprintf(stderr, "kadris-samples: %s: %s\n", dir.c_str(), made.Reason().c_str());
     return 1;
   }
   for (const kadris::Sample& sample : kadris::AllSamples()) {
     const std::string_view bytes(reinterpret_cast<const char*>(sample.Bytes.data()), sample.Bytes.size());
-    if (const kadris::WriteFailure written = folder->WriteWhole(sample.FileName, bytes)) {
-      std::fprintf(stderr, "kadris-samples: %s: %s\n", (dir / sample.FileName).c_str(), written->c_str());
+    if (const kadris::Status written = folder->WriteWhole(sample.FileName, bytes); !written.Ok()) {
+      std::fprintf(stderr, "kadris-samples: %s: %s\n", (dir / sample.FileName).c_str(),
+                   written.Reason().c_str());
       return 1;
     }
   }

@@ -82,17 +82,17 @@ bool WriteWithLibpng(PngSink& sink, const PngLayout& layout) {
   return true;
 }
 
-ToolFailure Encode(const PngLayout& layout, std::string& png) {
+Status Encode(const PngLayout& layout, std::string& png) {
   png.clear();
   PngSink sink{&png, "out of memory"};
-  if (WriteWithLibpng(sink, layout)) return std::nullopt;
+  if (WriteWithLibpng(sink, layout)) return Status::Success();
   png.clear();
-  return std::string(sink.Message);
+  return Status::Failed(sink.Message);
 }
 
 }  // namespace
 
-ToolFailure EncodePalettePng(const PictureRows& rows, std::string& png) {
+Status EncodePalettePng(const PictureRows& rows, std::string& png) {
   png_color palette[PNG_MAX_PALETTE_LENGTH];
   const int entries = static_cast<int>(std::min<std::size_t>(rows.Palette.size(), PNG_MAX_PALETTE_LENGTH));
   for (int i = 0; i < entries; ++i)
@@ -102,7 +102,7 @@ ToolFailure EncodePalettePng(const PictureRows& rows, std::string& png) {
                 png);
 }
 
-ToolFailure EncodeRgbPng(const RgbImage& image, std::string& png) {
+Status EncodeRgbPng(const RgbImage& image, std::string& png) {
   return Encode({image.Width, image.Height, PNG_COLOR_TYPE_RGB, nullptr, 0, image.Bytes.data(),
                  static_cast<std::size_t>(image.Width) * 3},
                 png);

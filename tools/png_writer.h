@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "picture_rows.h"
-#include "tool_failure.h"
+#include "status.h"
 
 namespace kadris {
 
@@ -21,9 +21,9 @@ struct RgbImage {
 // is complete: its bytes go into `png`, which holds nothing else.
 
 // An 8-bit palette image: each byte of `rows` indexes its palette.
-ToolFailure EncodePalettePng(const PictureRows& rows, std::string& png);
+Status EncodePalettePng(const PictureRows& rows, std::string& png);
 
 // An 8-bit RGB image.
-ToolFailure EncodeRgbPng(const RgbImage& image, std::string& png);
+Status EncodeRgbPng(const RgbImage& image, std::string& png);
 
 }  // namespace kadris

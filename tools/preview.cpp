@@ -10,22 +10,22 @@ namespace {
 
 // The one path after the file's bytes are read: decode, picture rule, scale.
 template <typename Decode>
-ToolFailure Preview(const Decode& decode, int width, RgbImage& preview) {
+Status Preview(const Decode& decode, int width, RgbImage& preview) {
   Screen screen;
-  if (ToolFailure failure = decode(screen)) return failure;
+  if (Status decoded = decode(screen); !decoded.Ok()) return decoded;
   preview = ScaleToThumbnail(ShownPictureRows(screen), width);
-  return std::nullopt;
+  return Status::Success();
 }
 
 }  // namespace
 
-ToolFailure MakePreview(const std::string& fileName, int width, RgbImage& preview) {
+Status MakePreview(const std::string& fileName, int width, RgbImage& preview) {
   return Preview([&](Screen& screen) { return DecodePicture(screen, fileName, ScrSizes::LayoutsOnly); },
                  width, preview);
 }
 
-ToolFailure MakePreviewOfBytes(std::span<const std::uint8_t> fileBytes, std::string_view extension, int width,
-                               RgbImage& preview) {
+Status MakePreviewOfBytes(std::span<const std::uint8_t> fileBytes, std::string_view extension, int width,
+                          RgbImage& preview) {
   return Preview(
       [&](Screen& screen) { return DecodePictureBytes(screen, fileBytes, extension, ScrSizes::LayoutsOnly); },
       width, preview);

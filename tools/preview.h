@@ -9,17 +9,17 @@
 #include <string_view>
 
 #include "png_writer.h"
-#include "tool_failure.h"
+#include "status.h"
 
 namespace kadris {
 
 // Decodes `fileName` and scales its picture to a 4:3 thumbnail `width` pixels wide into
 // `preview`. A failure names why the file gets no preview; `preview` is then untouched.
-ToolFailure MakePreview(const std::string& fileName, int width, RgbImage& preview);
+Status MakePreview(const std::string& fileName, int width, RgbImage& preview);
 
 // The same of a file already in memory: `fileBytes` is the whole file, `extension` the one
 // its name has, dot first.
-ToolFailure MakePreviewOfBytes(std::span<const std::uint8_t> fileBytes, std::string_view extension, int width,
-                               RgbImage& preview);
+Status MakePreviewOfBytes(std::span<const std::uint8_t> fileBytes, std::string_view extension, int width,
+                          RgbImage& preview);
 
 }  // namespace kadris

@@ -66,18 +66,19 @@ int main(int argc, char** argv) {
   const std::string& output = files[1];
   kadris::RgbImage thumbnail;
   std::string png;
-  kadris::ToolFailure failure = kadris::MakePreview(input, size, thumbnail);
-  if (!failure) failure = kadris::EncodeRgbPng(thumbnail, png);
-  if (failure) {
+  kadris::Status made = kadris::MakePreview(input, size, thumbnail);
+  if (made.Ok()) made = kadris::EncodeRgbPng(thumbnail, png);
+  if (!made.Ok()) {
     std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", kadris::OneLine(input).c_str(),
-                 kadris::OneLine(*failure).c_str());
+                 kadris::OneLine(made.Reason()).c_str());
     return 1;
   }
   // In place, not renamed over: a caller that created OUTPUT and holds it open (Xfce's
   // tumbler) reads the picture back through its own descriptor.
-  if (const kadris::WriteFailure written = kadris::WriteFileInPlace(output, png, kadris::IdentityOf(input))) {
+  if (const kadris::Status written = kadris::WriteFileInPlace(output, png, kadris::IdentityOf(input));
+      !written.Ok()) {
     std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", kadris::OneLine(output).c_str(),
-                 kadris::OneLine(*written).c_str());
+                 kadris::OneLine(written.Reason()).c_str());
     return 1;
   }
   return 0;

@@ -15,7 +15,7 @@ TEST_F(AttributeFiles, EachCellIsACheckerboardOfItsPaperAndInk) {
   for (const Case& c : {Case{0x38, 208, 0}, Case{0x47, 0, 224}, Case{0xC7, 0, 224}, Case{0x09, 16, 16}}) {
     Bytes file(768, 0);
     file[33] = c.attribute;  // row 1, column 1
-    EXPECT_FALSE(Open(file, "cells.atr").Failure);
+    EXPECT_TRUE(Open(file, "cells.atr").Failure.Ok());
     EXPECT_EQ(Work(8, 8), c.paper) << int(c.attribute);
     EXPECT_EQ(Work(9, 8), c.ink);
     EXPECT_EQ(Work(8, 9), c.ink);

@@ -33,6 +33,7 @@
 #include "settings_lock.h"
 #include "temp_dir.h"
 #include "temporary_name.h"
+#include "worked.h"
 
 namespace kadris {
 namespace {
@@ -323,7 +324,7 @@ class SaveInProgress {
       std::unique_lock<std::mutex> hold(mutex_);
       released_.wait(hold, [this] { return release_; });
       profile.Set(Cp("Настройки"), key, "1");
-      WriteFileWhole(file, profile.Text());
+      EXPECT_TRUE(Worked(WriteFileWhole(file, profile.Text())));
       ::close(folder);
     });
     locked_.get_future().wait();

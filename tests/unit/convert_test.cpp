@@ -63,7 +63,7 @@ TEST(Convert, EverySampleBecomesAPalettePngOfTheShownPixels) {
     const std::string file = dir.Write(sample.FileName, sample.Bytes);
     ASSERT_EQ(Convert(dir / "png", {file}).Status, 0) << sample.FileName;
     const OpenOutcome outcome = OpenImageFile(screen, file);
-    ASSERT_FALSE(outcome.Failure) << sample.FileName;
+    ASSERT_TRUE(outcome.Failure.Ok()) << sample.FileName;
     const IndexedBitmap& shown = ShownBitmap(screen);
     const testing::PngContent png = testing::ReadPng(dir / ("png/" + sample.FileName + ".png"));
     ASSERT_TRUE(png.Read) << sample.FileName;

@@ -321,7 +321,7 @@ class DecoderReference : public DecodedPicture {
   void Check(const Format& format, const Bytes& bytes, const std::string& what) {
     Open(bytes, std::string("pic") + format.extension);
     const Expected e = format.reference(File{bytes});
-    ASSERT_EQ(outcome.Failure.has_value(), e.failure) << what;
+    ASSERT_EQ(!outcome.Failure.Ok(), e.failure) << what;
     ASSERT_EQ(screen.DisplayMode, e.mode) << what;
     EXPECT_EQ(screen.Border, e.border) << what;
     const IndexedBitmap& shown = ShownBitmap(screen);

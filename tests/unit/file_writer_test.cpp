@@ -23,6 +23,7 @@
 #include "file_system.h"
 #include "temp_dir.h"
 #include "temporary_name.h"
+#include "worked.h"
 
 namespace kadris {
 namespace {
@@ -86,7 +87,7 @@ const std::vector<Occupant>& Occupants() {
   return occupants;
 }
 
-using Writer = std::function<WriteFailure(const fs::path&)>;
+using Writer = std::function<Status(const fs::path&)>;
 
 struct WriterCase {
   const char* name;
@@ -115,9 +116,9 @@ TEST(Writers, RefuseWhatIsNotTheirsToReplace) {
       const std::vector<std::string> names = NamesIn(dir.Path());
       const mode_t mode = ModeOf(file);
       const std::string content = ContentOf(file);
-      const WriteFailure failure = writer.write(file);
-      ASSERT_TRUE(failure.has_value());
-      EXPECT_NE(failure->find(reason), std::string::npos) << *failure;
+      const Status failure = writer.write(file);
+      ASSERT_FALSE(failure.Ok());
+      EXPECT_NE(failure.Reason().find(reason), std::string::npos) << failure.Reason();
       EXPECT_EQ(ModeOf(file), mode);
       EXPECT_EQ(ContentOf(file), content);
       EXPECT_EQ(NamesIn(dir.Path()), names) << "nothing added or removed";
@@ -133,7 +134,7 @@ TEST(Writers, TheSettingsWriterWritesThroughALink) {
     const TempDir dir;
     if (targetExists) dir.WriteText("real.kfg", "old");
     fs::create_symlink("real.kfg", dir.Path() / "link.kfg");
-    ASSERT_EQ(WriteFileWholeThroughLinks(dir.Path() / "link.kfg", "new"), std::nullopt);
+    ASSERT_TRUE(Worked(WriteFileWholeThroughLinks(dir.Path() / "link.kfg", "new")));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.kfg"));
     EXPECT_EQ(ReadText(dir.Path() / "real.kfg"), "new");
   }
@@ -148,9 +149,9 @@ TEST(WholeWriter, NewFileTakesItsModeFromTheUmask) {
     SCOPED_TRACE(c.mask);
     const TempDir dir;
     const Umask mask(c.mask);
-    ASSERT_EQ(WriteFileWhole(dir.Path() / "new", "bytes"), std::nullopt);
+    ASSERT_TRUE(Worked(WriteFileWhole(dir.Path() / "new", "bytes")));
     EXPECT_EQ(ModeOf(dir.Path() / "new") & 07777, c.mode);
-    ASSERT_EQ(WriteFileInPlace(dir.Path() / "thumb", "bytes"), std::nullopt);
+    ASSERT_TRUE(Worked(WriteFileInPlace(dir.Path() / "thumb", "bytes")));
     EXPECT_EQ(ModeOf(dir.Path() / "thumb") & 07777, c.mode);
   }
 }
@@ -161,10 +162,10 @@ TEST(WholeWriter, AFolderMovedMeanwhileGetsTheFileAndNoDebris) {
   const TempDir dir;
   fs::create_directory(dir.Path() / "out");
   const OutputFolder folder(dir.Path() / "out");
-  ASSERT_EQ(folder.Error(), std::nullopt);
-  ASSERT_EQ(folder.WriteWhole("a.png", "first"), std::nullopt);
+  ASSERT_TRUE(Worked(folder.Error()));
+  ASSERT_TRUE(Worked(folder.WriteWhole("a.png", "first")));
   fs::rename(dir.Path() / "out", dir.Path() / "moved");
-  ASSERT_EQ(folder.WriteWhole("b.png", "second"), std::nullopt);
+  ASSERT_TRUE(Worked(folder.WriteWhole("b.png", "second")));
   EXPECT_EQ(NamesIn(dir.Path() / "moved"), (std::vector<std::string>{"a.png", "b.png"}));
   EXPECT_EQ(ReadText(dir.Path() / "moved/b.png"), "second");
   EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"moved"});
@@ -174,11 +175,11 @@ TEST(WholeWriter, AFolderMovedMeanwhileGetsTheFileAndNoDebris) {
 TEST(WholeWriter, TheLongestNameIsWrittenAndALongerOneFailsOnItsOwn) {
   const TempDir dir;
   const std::string longest(255, 'n');
-  ASSERT_EQ(WriteFileWhole(dir.Path() / longest, "bytes"), std::nullopt);
+  ASSERT_TRUE(Worked(WriteFileWhole(dir.Path() / longest, "bytes")));
   EXPECT_EQ(ReadText(dir.Path() / longest), "bytes");
-  const WriteFailure tooLong = WriteFileWhole(dir.Path() / (longest + "n"), "bytes");
-  ASSERT_TRUE(tooLong.has_value());
-  EXPECT_EQ(*tooLong, "File name too long");
+  const Status tooLong = WriteFileWhole(dir.Path() / (longest + "n"), "bytes");
+  ASSERT_FALSE(tooLong.Ok());
+  EXPECT_EQ(tooLong.Reason(), "File name too long");
   EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{longest});
 }
 
@@ -215,16 +216,16 @@ TEST(WholeWriter, RemovesTheTemporariesOfGoneWritersOnceAFolder) {
   for (const std::string& name : {stale, live, elsewhere, alike}) dir.WriteText(name, "old");
 
   const OutputFolder folder(dir.Path());
-  ASSERT_EQ(folder.WriteWhole("b.png", "b"), std::nullopt);
+  ASSERT_TRUE(Worked(folder.WriteWhole("b.png", "b")));
   std::vector<std::string> kept{live, elsewhere, alike, "b.png"};
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(NamesIn(dir.Path()), kept);
 
   const std::string later = TemporaryName("c.png", gone, 1);
   dir.WriteText(later, "old");
-  ASSERT_EQ(folder.WriteWhole("c.png", "c"), std::nullopt);
+  ASSERT_TRUE(Worked(folder.WriteWhole("c.png", "c")));
   EXPECT_TRUE(fs::exists(dir.Path() / later)) << "the folder was listed again";
-  ASSERT_EQ(OutputFolder(dir.Path()).WriteWhole("c.png", "c"), std::nullopt);
+  ASSERT_TRUE(Worked(OutputFolder(dir.Path()).WriteWhole("c.png", "c")));
   EXPECT_FALSE(fs::exists(dir.Path() / later));
 }
 
@@ -244,12 +245,12 @@ TEST(WholeWriter, EitherTemporaryReplacesWholeOrLeavesTheOldFile) {
       std::signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{16, 16};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
-      const WriteFailure failure = folder.WriteWhole("a.png", std::string(17, 'x'));
-      return failure && *failure == "File too large";
+      const Status failure = folder.WriteWhole("a.png", std::string(17, 'x'));
+      return failure.Reason() == "File too large";
     });
     EXPECT_EQ(ReadText(file), "old");
     EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"a.png"});
-    ASSERT_EQ(folder.WriteWhole("a.png", "new"), std::nullopt);
+    ASSERT_TRUE(Worked(folder.WriteWhole("a.png", "new")));
     EXPECT_EQ(ReadText(file), "new");
     EXPECT_EQ(ModeOf(file) & 07777, 0640u);
     EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"a.png"});
@@ -265,7 +266,7 @@ TEST(InPlaceWriter, AHeldDescriptorReadsTheNewBytes) {
   const int held = ::open(file.c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
   const auto before = IdentityOf(file);
-  ASSERT_EQ(WriteFileInPlace(file, "new"), std::nullopt);
+  ASSERT_TRUE(Worked(WriteFileInPlace(file, "new")));
   char bytes[64] = {};
   EXPECT_EQ(::read(held, bytes, sizeof bytes), 3);
   EXPECT_EQ(std::string(bytes), "new");
@@ -281,9 +282,9 @@ TEST(InPlaceWriter, TheInputFileIsRefusedUnderEveryName) {
   fs::create_symlink("a.scr", dir.Path() / "soft.png");
   for (const fs::path& output : {input, dir.Path() / "hard.png", dir.Path() / "soft.png"}) {
     SCOPED_TRACE(output);
-    const WriteFailure failure = WriteFileInPlace(output, "thumbnail", IdentityOf(input));
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(*failure, "is the input file");
+    const Status failure = WriteFileInPlace(output, "thumbnail", IdentityOf(input));
+    ASSERT_FALSE(failure.Ok());
+    EXPECT_EQ(failure.Reason(), "is the input file");
     EXPECT_EQ(ReadText(input), "picture");
   }
 }
@@ -295,9 +296,9 @@ void ExpectRefusedWriteLeavesOutputs(const fs::path& folder, const std::string& 
   const fs::path missing = folder / "missing.png";
   for (const fs::path& file : {existing, missing}) {
     SCOPED_TRACE(file);
-    const WriteFailure failure = WriteFileInPlace(file, bytes);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(*failure, reason);
+    const Status failure = WriteFileInPlace(file, bytes);
+    ASSERT_FALSE(failure.Ok());
+    EXPECT_EQ(failure.Reason(), reason);
   }
   EXPECT_EQ(ReadText(existing), "an old PNG");
   EXPECT_FALSE(fs::exists(missing));
@@ -314,7 +315,7 @@ TEST(InPlaceWriter, AWritePastTheSizeLimitChangesNothing) {
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
     ExpectRefusedWriteLeavesOutputs(dir.Path(), std::string(17, 'x'), "File too large");
     return !::testing::Test::HasFailure() &&
-           !WriteFileInPlace(dir.Path() / "existing.png", std::string(16, 'y'));
+           WriteFileInPlace(dir.Path() / "existing.png", std::string(16, 'y')).Ok();
   });
   EXPECT_EQ(ReadText(dir.Path() / "existing.png"), std::string(16, 'y'));
 }

@@ -32,7 +32,7 @@ TEST_F(GigascreenFiles, MixesTheColorsOfBothScreens) {
   };
   for (const char* name : {"pic.img", "pic.gsc"})
     for (const Case& c : cases) {
-      EXPECT_FALSE(Open(c.file, name).Failure);
+      EXPECT_TRUE(Open(c.file, name).Failure.Ok());
       EXPECT_EQ(Work(0, 0), c.entry) << name;
       EXPECT_EQ(Work(255, 191), c.entry);
       EXPECT_EQ(screen.WorkBitmap.ColorAt(100, 100), c.color);

@@ -47,7 +47,7 @@ TEST_F(HiResGigascreenFiles, SelectorsChooseTheFourColors) {
     file[Frame2 - 1] = c.control1;
     file[2 * Frame2 - 1] = c.control2;
     Open(file, "pic.hrg");
-    ASSERT_FALSE(outcome.Failure);
+    ASSERT_TRUE(outcome.Failure.Ok());
     EXPECT_EQ(screen.DisplayMode, 4);
     EXPECT_EQ(screen.Border, Black);
     EXPECT_EQ(Entry(0), c.paperPaper) << int(c.control1) << " " << int(c.control2);
@@ -96,7 +96,7 @@ TEST_F(HiResGigascreenFiles, ReadsAsFarAsTheFileGoes) {
        {Case{HiResFrameSize, 0x11}, Case{HiResGigascreenFileSize, 0x33}, Case{30000, 0x33}, Case{0, 0x00}}) {
     Bytes file(c.size, 0xFF);
     Open(file, "pic.hrg");
-    ASSERT_FALSE(outcome.Failure);
+    ASSERT_TRUE(outcome.Failure.Ok());
     EXPECT_EQ(screen.HiResColorBitmap.ScanLine(191)[255], c.firstByte) << c.size;
   }
 }
@@ -105,15 +105,15 @@ TEST_F(HiResGigascreenFiles, OtherHighResolutionFilesAreReadAndNotDrawn) {
   Open(Bytes(HiResGigascreenFileSize, 0xFF), "pic.hrg");
   Open(Bytes(HiResGigascreenFileSize, 0xFF), "pic.hgr");
   EXPECT_EQ(outcome.Decoder, DecoderId::OtherHr);
-  EXPECT_FALSE(outcome.Failure);
+  EXPECT_TRUE(outcome.Failure.Ok());
   EXPECT_EQ(screen.DisplayMode, 0);
   EXPECT_EQ(screen.WorkBitmap.IndexAt(0, 0), 0);
   EXPECT_EQ(screen.Border, Black);
 
   OpenMissing("missing.hgr");
-  EXPECT_TRUE(outcome.Failure);
+  EXPECT_FALSE(outcome.Failure.Ok());
   OpenMissing("missing.hrg");
-  EXPECT_TRUE(outcome.Failure);
+  EXPECT_FALSE(outcome.Failure.Ok());
   EXPECT_EQ(screen.DisplayMode, 0);
 }
 

@@ -17,15 +17,15 @@ TEST(ReadFileStart, ReadsAtMostTheCapacityZeroesTheRestAndGivesTheWholeSize) {
   testing::TempDir dir;
   std::vector<std::uint8_t> buffer(8, 0xEE);
   std::uint64_t size = 99;
-  EXPECT_FALSE(ReadFileStart(dir.Write("short", {1, 2, 3}), buffer, size));
+  EXPECT_TRUE(ReadFileStart(dir.Write("short", {1, 2, 3}), buffer, size).Ok());
   EXPECT_EQ(size, 3u);
   EXPECT_EQ(buffer, (std::vector<std::uint8_t>{1, 2, 3, 0, 0, 0, 0, 0}));
 
-  EXPECT_FALSE(ReadFileStart(dir.Write("long", std::vector<std::uint8_t>(70000, 7)), buffer, size));
+  EXPECT_TRUE(ReadFileStart(dir.Write("long", std::vector<std::uint8_t>(70000, 7)), buffer, size).Ok());
   EXPECT_EQ(size, 70000u);
   EXPECT_EQ(buffer, std::vector<std::uint8_t>(8, 7));
 
-  EXPECT_FALSE(ReadFileStart(dir.Write("empty", {}), buffer, size));
+  EXPECT_TRUE(ReadFileStart(dir.Write("empty", {}), buffer, size).Ok());
   EXPECT_EQ(size, 0u);
   EXPECT_EQ(buffer, std::vector<std::uint8_t>(8, 0));
 }
@@ -36,7 +36,7 @@ TEST(ReadFileStart, ReadsAFileItMayNotWrite) {
   ::chmod(file.c_str(), 0444);
   std::vector<std::uint8_t> buffer(1);
   std::uint64_t size = 0;
-  EXPECT_FALSE(ReadFileStart(file, buffer, size));
+  EXPECT_TRUE(ReadFileStart(file, buffer, size).Ok());
   EXPECT_EQ(buffer[0], 5);
 }
 
@@ -56,8 +56,8 @@ TEST(OpenImage, UnreadableFilesGiveABlackPictureAndAReason) {
     screen.WorkBitmap.Fill(9);
     screen.DisplayMode = ShowGrbBitmap;
     const OpenOutcome outcome = OpenImageFile(screen, name);
-    ASSERT_TRUE(outcome.Failure.has_value()) << name;
-    EXPECT_FALSE(outcome.Failure->empty());
+    ASSERT_FALSE(outcome.Failure.Ok()) << name;
+    EXPECT_FALSE(outcome.Failure.Reason().empty());
     EXPECT_EQ(screen.DisplayMode, 0);
     EXPECT_EQ(screen.Border, Black);
     EXPECT_EQ(screen.WorkBitmap.IndexAt(0, 0), 0);
@@ -72,7 +72,7 @@ TEST(OpenImage, ReadsAPictureThroughALink) {
   ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
   Screen screen;
   const OpenOutcome outcome = OpenImageFile(screen, link);
-  EXPECT_FALSE(outcome.Failure);
+  EXPECT_TRUE(outcome.Failure.Ok());
   EXPECT_EQ(screen.WorkBitmap.IndexAt(255, 191), SolidEntry(ColorIndexOf(7, 0)));
 }
 
@@ -84,7 +84,7 @@ TEST(OpenImage, AnUnknownExtensionClearsThePictureAndShowsModeZero) {
   ASSERT_EQ(screen.DisplayMode, 2);
   const OpenOutcome outcome = OpenImageFile(screen, dir.Write("b.txt", {1}));
   EXPECT_EQ(outcome.Decoder, DecoderId::Nothing);
-  EXPECT_FALSE(outcome.Failure);
+  EXPECT_TRUE(outcome.Failure.Ok());
   EXPECT_EQ(screen.DisplayMode, 0);
   EXPECT_EQ(screen.WorkBitmap.IndexAt(0, 0), 0);
   EXPECT_EQ(screen.HiResBitmap.IndexAt(0, 0), 1);  // kept, but not shown
@@ -136,7 +136,7 @@ TEST(OpenImage, TheLastByteOfEveryLayoutReachesItsPixel) {
     bytes[c.deciding.offset] = decidingValue;
     Screen screen;
     const OpenOutcome outcome = OpenImageFile(screen, dir.Write(std::string("picture") + c.extension, bytes));
-    EXPECT_FALSE(outcome.Failure) << c.extension;
+    EXPECT_TRUE(outcome.Failure.Ok()) << c.extension;
     return ShownBitmap(screen).ColorAt(c.x, 191);
   };
   for (const Case& c : cases) {
@@ -171,7 +171,8 @@ TEST(OpenImageBytes, ShowsWhatTheFileShows) {
     const OpenOutcome onDisk = OpenImageFile(fromFile, dir.Write(c.name, bytes));
     const OpenOutcome inMemory = OpenImageBytes(fromMemory, bytes, ExtensionOf(c.name));
     EXPECT_EQ(onDisk.Decoder, inMemory.Decoder) << c.name << ' ' << c.size;
-    EXPECT_EQ(onDisk.Failure, inMemory.Failure) << c.name << ' ' << c.size;
+    EXPECT_EQ(onDisk.Failure.Reason(), inMemory.Failure.Reason()) << c.name << ' ' << c.size;
+    EXPECT_EQ(onDisk.Failure.Ok(), inMemory.Failure.Ok()) << c.name;
     EXPECT_EQ(fromFile.DisplayMode, fromMemory.DisplayMode) << c.name << ' ' << c.size;
     EXPECT_EQ(fromFile.Border, fromMemory.Border) << c.name << ' ' << c.size;
     const IndexedBitmap& shown = ShownBitmap(fromFile);

@@ -32,7 +32,7 @@ TEST_F(MgsFiles, TakesColorsOfTheLineOrOfTheRowsTopLineByMode) {
     file[12295 + k] = 14;  // layer 1 ink bright white, paper black
     file[24583 + k] = 3;   // layer 2 ink red, paper black
     Open(file, "pic.mgs");
-    ASSERT_FALSE(outcome.Failure);
+    ASSERT_TRUE(outcome.Failure.Ok());
     const std::uint8_t expected[8] = {14, 14, 59, 59, 45, 45, 0, 0};
     for (int i = 0; i < 8; ++i)
       EXPECT_EQ(Work(40 + i, c.y), expected[i])
@@ -75,7 +75,7 @@ TEST_F(MgsFiles, ReadsAsFarAsTheFileGoes) {
   };
   for (const Case& c : cases) {
     Open(Bytes(c.size, c.fill), "pic.mgs");
-    ASSERT_FALSE(outcome.Failure);
+    ASSERT_TRUE(outcome.Failure.Ok());
     EXPECT_EQ(Work(255, 191), c.pixel) << c.size;
     EXPECT_EQ(screen.Border, c.border) << c.size;
   }
@@ -83,7 +83,7 @@ TEST_F(MgsFiles, ReadsAsFarAsTheFileGoes) {
 
 TEST_F(MgsFiles, AnUnreadableFileShowsBlack) {
   OpenMissing("missing.mgs");
-  EXPECT_TRUE(outcome.Failure);
+  EXPECT_FALSE(outcome.Failure.Ok());
   EXPECT_EQ(screen.Border, Black);
 }
 

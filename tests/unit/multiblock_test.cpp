@@ -53,7 +53,7 @@ TEST_F(MultiblockFiles, EachLayoutFindsABlocksAttributesWhereItsLayoutPutsThem) 
     Bytes file = MultiblockFile(c.code, 19456);
     file[c.layer1] = 0x10;  // paper red, ColorIndex 3
     file[c.layer2] = 0x08;  // paper blue, ColorIndex 1
-    EXPECT_FALSE(Open(file, "block.mg2").Failure);
+    EXPECT_TRUE(Open(file, "block.mg2").Failure.Ok());
     const int x = c.column * 8 + 5;
     for (int line = 0; line < 8; ++line) {
       const bool inBlock = line >= c.firstLine && line < c.firstLine + c.lines;
@@ -93,7 +93,7 @@ TEST_F(MultiblockFiles, CodesWithoutLayoutShortAndUnreadableFiles) {
   for (std::uint8_t code : {6, 7, 10, 255}) {
     noLayout[4] = code;
     const OpenOutcome outcome = Open(noLayout, "none.mg4");
-    EXPECT_FALSE(outcome.Failure);
+    EXPECT_TRUE(outcome.Failure.Ok());
     EXPECT_EQ(outcome.Decoder, DecoderId::Multiblock);
     EXPECT_EQ(Work(100, 100), 0) << int(code);
     EXPECT_EQ(screen.Border, Black);
@@ -110,11 +110,11 @@ TEST_F(MultiblockFiles, CodesWithoutLayoutShortAndUnreadableFiles) {
 
   for (std::size_t size : {0u, 4u}) {
     const OpenOutcome outcome = Open(Bytes(size, 8), "tiny.mg1");
-    EXPECT_TRUE(outcome.Failure) << size;
+    EXPECT_FALSE(outcome.Failure.Ok()) << size;
     EXPECT_EQ(screen.DisplayMode, 0);
     EXPECT_EQ(Work(0, 0), 0);
   }
-  EXPECT_FALSE(Open(MultiblockFile(8, 5), "header-only.mg1").Failure);
+  EXPECT_TRUE(Open(MultiblockFile(8, 5), "header-only.mg1").Failure.Ok());
 }
 
 }  // namespace

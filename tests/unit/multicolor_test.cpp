@@ -12,7 +12,7 @@ TEST_F(MulticolorFiles, WhitePaperEverywhere) {
   for (const char* name : {"white.mlt", "white.mc", "white.ifl"}) {
     const Bytes file = Runs({{6144, 0}, {6144, 0x38}});
     screen.Border = Rgb{1, 2, 3};
-    EXPECT_FALSE(Open(file, name).Failure);
+    EXPECT_TRUE(Open(file, name).Failure.Ok());
     EXPECT_EQ(Work(0, 0), 208) << name;
     EXPECT_EQ(Work(255, 191), 208);
     EXPECT_EQ(screen.Border, Black);

@@ -12,6 +12,7 @@
 #include "convert.h"
 #include "sample.h"
 #include "temp_dir.h"
+#include "worked.h"
 
 namespace kadris {
 namespace {
@@ -39,12 +40,14 @@ TEST(Preview, AScrFileGetsOneOnlyAtALayoutsOwnSize) {
     const std::vector<std::uint8_t> bytes = ProgramBytes(c.size);
     const std::string file = dir.Write("picture.scr", bytes);
     RgbImage fromFile, fromBytes;
-    const ToolFailure onDisk = MakePreview(file, 128, fromFile);
-    const ToolFailure inMemory = MakePreviewOfBytes(bytes, ".scr", 128, fromBytes);
-    EXPECT_EQ(!onDisk, c.preview) << onDisk.value_or("");
-    EXPECT_EQ(onDisk, inMemory);
-    const std::string reason = "no picture: no .SCR layout is " + std::to_string(c.size) + " bytes long";
-    EXPECT_EQ(onDisk.value_or(reason), reason);
+    const Status onDisk = MakePreview(file, 128, fromFile);
+    const Status inMemory = MakePreviewOfBytes(bytes, ".scr", 128, fromBytes);
+    EXPECT_EQ(onDisk.Ok(), c.preview) << onDisk.Reason();
+    EXPECT_EQ(onDisk.Ok(), inMemory.Ok());
+    EXPECT_EQ(onDisk.Reason(), inMemory.Reason());
+    if (!c.preview) {
+      EXPECT_EQ(onDisk.Reason(), "no picture: no .SCR layout is " + std::to_string(c.size) + " bytes long");
+    }
     EXPECT_EQ(fromFile.Width, c.preview ? 128 : 0);
   }
 }
@@ -64,9 +67,9 @@ TEST(Preview, AFileAndItsBytesGiveTheSamePreview) {
   for (const Sample& sample : AllSamples()) {
     SCOPED_TRACE(sample.FileName);
     RgbImage fromFile, fromBytes;
-    ASSERT_EQ(MakePreview(dir.Write(sample.FileName, sample.Bytes), 200, fromFile), std::nullopt);
+    ASSERT_TRUE(Worked(MakePreview(dir.Write(sample.FileName, sample.Bytes), 200, fromFile)));
     const std::string name = sample.FileName;
-    ASSERT_EQ(MakePreviewOfBytes(sample.Bytes, name.substr(name.rfind('.')), 200, fromBytes), std::nullopt);
+    ASSERT_TRUE(Worked(MakePreviewOfBytes(sample.Bytes, name.substr(name.rfind('.')), 200, fromBytes)));
     EXPECT_EQ(fromFile.Width, 200);
     EXPECT_EQ(fromFile.Height, 150);
     EXPECT_TRUE(fromFile.Bytes == fromBytes.Bytes);

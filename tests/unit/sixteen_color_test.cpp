@@ -40,7 +40,7 @@ TEST_F(SixteenColorFiles, CopiesThePictureAndSetsEveryEntry) {
   file[24592] = 0x7F;          // the four bytes between the palettes are not read
   for (const char* name : {"pic.ss4", "pic.scs4"}) {
     Open(file, name);
-    ASSERT_FALSE(outcome.Failure);
+    ASSERT_TRUE(outcome.Failure.Ok());
     EXPECT_EQ(screen.DisplayMode, 1);
     EXPECT_EQ(Pixel(14, 100), 3);
     EXPECT_EQ(Pixel(15, 100), 10);
@@ -62,7 +62,7 @@ TEST_F(SixteenColorFiles, ShortAndLongFiles) {
     Bytes file(c.size, 0x7F);
     for (std::size_t i = 0; i < std::min<std::size_t>(c.size, 24576); ++i) file[i] = 0xFF;
     Open(file, "pic.ss4");
-    ASSERT_FALSE(outcome.Failure);
+    ASSERT_TRUE(outcome.Failure.Ok());
     EXPECT_EQ(screen.DisplayMode, 1);
     EXPECT_EQ(screen.SixteenColorBitmap.Palette()[15], c.entry15) << c.size;
     EXPECT_EQ(Pixel(255, 191), c.size ? 15 : 0) << c.size;
@@ -71,7 +71,7 @@ TEST_F(SixteenColorFiles, ShortAndLongFiles) {
 
 TEST_F(SixteenColorFiles, AnUnreadableFileShowsBlackInModeZero) {
   OpenMissing("missing.ss4");
-  EXPECT_TRUE(outcome.Failure);
+  EXPECT_FALSE(outcome.Failure.Ok());
   EXPECT_EQ(screen.DisplayMode, 0);
 }
 

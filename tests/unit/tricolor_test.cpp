@@ -27,7 +27,7 @@ TEST_F(TricolorFiles, LaysTheThreePlanesOverEachOther) {
   file[12288 + p] = 0xAA;
   for (const char* name : {"pic.rgb", "pic.3"}) {
     Open(file, name);
-    ASSERT_FALSE(outcome.Failure);
+    ASSERT_TRUE(outcome.Failure.Ok());
     const std::uint8_t expected[8] = {224, 192, 96, 64, 160, 128, 32, 0};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(Work(24 + k, 9), expected[k]) << name << " pixel " << k;
     EXPECT_EQ(Work(24, 8), 0);
@@ -54,7 +54,7 @@ TEST_F(TricolorFiles, ReadsAsFarAsTheFileGoes) {
   };
   for (const Case& c : {Case{6144, 64}, Case{12288, 192}, Case{18432, 224}, Case{20000, 224}, Case{0, 0}}) {
     Open(Bytes(c.size, 0xFF), "pic.rgb");
-    ASSERT_FALSE(outcome.Failure);
+    ASSERT_TRUE(outcome.Failure.Ok());
     EXPECT_EQ(Work(0, 0), c.expected) << c.size;
     EXPECT_EQ(Work(255, 191), c.expected) << c.size;
   }
@@ -63,7 +63,7 @@ TEST_F(TricolorFiles, ReadsAsFarAsTheFileGoes) {
 TEST_F(TricolorFiles, AnUnreadableFileShowsBlack) {
   Open(Bytes(TricolorFileSize, 0xFF), "pic.rgb");
   OpenMissing("missing.rgb");
-  EXPECT_TRUE(outcome.Failure);
+  EXPECT_FALSE(outcome.Failure.Ok());
   EXPECT_EQ(Work(0, 0), 0);
 }
 
