@@ -543,9 +543,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     slideTimer_.stop();
     refreshTimer_.stop();
     state_.FileList.reset();
-    if (!SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName, state_.CurrentDirectory,
-                           Geometry()))
-      ReportSettingsNotWritten(configurationFile_);
+    const Status saved = SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName,
+                                           state_.CurrentDirectory, Geometry());
+    if (!saved.Ok()) ReportSettingsNotWritten(configurationFile_, saved.Reason());
   }
   event->accept();
 }

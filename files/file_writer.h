@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ struct FileIdentity {
 // fine. A dangling symbolic link at its name is refused, not followed.
 Status CreateFolders(const std::filesystem::path& folder);
 
+// Asked once a new file is complete, just before it takes the target's name: false keeps
+// the old file, removes the new one and fails the write with ReplacedMeanwhile.
+using StillCurrent = std::function<bool()>;
+inline constexpr const char* ReplacedMeanwhile = "replaced by another program meanwhile";
+
 // A folder held open, so that everything written into it lands in that folder even when
 // it is moved or renamed meanwhile, and nothing is left behind in it.
 class OutputFolder {
@@ -51,14 +57,23 @@ class OutputFolder {
 
   explicit OutputFolder(const std::filesystem::path& folder,
                         Temporaries temporaries = Temporaries::UnnamedWherePossible);
+  // A folder already open.
+  explicit OutputFolder(Descriptor folder, Temporaries temporaries = Temporaries::UnnamedWherePossible);
 
   // Whether the folder is open, or why not.
   const Status& Error() const { return error_; }
+  // The open folder, to lock it or read in it.
+  int Fd() const { return fd_.Get(); }
+
+  // Why WriteWhole would refuse the folder itself: it cannot be opened, the user may not
+  // write into it, or it is marked read-only for everyone. Ok when it takes files.
+  Status Refusal() const;
 
   // Replaces the file `name` in this folder by `bytes`, whole or not at all.
   // - A symbolic link there is refused ("is a symbolic link", or "is a dangling symbolic
   //   link"): in a folder others may write into, a link planted under an output's name
-  //   would otherwise send the bytes over a file of the link's choosing.
+  //   would otherwise send the bytes over a file of the link's choosing. A caller that
+  //   means to write through links (the settings file) resolves them first with LinkTarget.
   // - What lies there must be a regular file the user may write: a directory, FIFO, device
   //   or socket is refused, and so is a file or folder marked read-only for everyone (no
   //   write permission bit at all), even for a user whom the system would let write. So is
@@ -67,19 +82,13 @@ class OutputFolder {
   //   permissions carry over.
   // - Temporary files that killed writers of this machine left in the folder are removed
   //   at the folder's first write.
+  // - `stillCurrent`, when given, decides at the last moment whether the old file may
+  //   still be replaced.
   // On failure the old file is untouched and no temporary file stays.
-  Status WriteWhole(const std::string& name, std::string_view bytes,
+  Status WriteWhole(const std::string& name, std::string_view bytes, const StillCurrent& stillCurrent = {},
                     std::optional<FileIdentity> notInto = std::nullopt) const;
 
-  // As WriteWhole, except that a symbolic link (a chain too) is followed: the links stay
-  // and their target gets the bytes. For a file the user has chosen to keep elsewhere
-  // behind a link, as the settings file may be.
-  Status WriteWholeThroughLinks(const std::string& name, std::string_view bytes) const;
-
  private:
-  Status Write(const std::string& name, std::string_view bytes, bool followLinks,
-               std::optional<FileIdentity> notInto) const;
-
   Descriptor fd_;
   Temporaries temporaries_;
   Status error_;
@@ -89,8 +98,24 @@ class OutputFolder {
 // OutputFolder(the file's folder).WriteWhole(its name): a link at the name is refused.
 Status WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
-// OutputFolder(the file's folder).WriteWholeThroughLinks(its name).
-Status WriteFileWholeThroughLinks(const std::filesystem::path& file, std::string_view bytes);
+// Where a path leads once the symbolic links at its name are followed: the folder the
+// chain ends in, held open, and the name there (which need not exist yet). A caller that
+// locks, reads and replaces one file resolves it once with this, so that the three reach
+// the same file however the links run.
+class LinkTarget {
+ public:
+  explicit LinkTarget(const std::filesystem::path& file);
+
+  // Why the links could not be followed; Ok when Folder() and Name() are the target.
+  const Status& Error() const { return error_; }
+  const OutputFolder& Folder() const { return folder_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  OutputFolder folder_;
+  std::string name_;
+  Status error_;
+};
 
 // The identity of the file `file` names, links followed; nothing when there is none.
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file);

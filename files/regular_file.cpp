@@ -31,8 +31,10 @@ std::optional<FileError> TypeProblem(mode_t mode) {
   return std::nullopt;
 }
 
-RegularFile::RegularFile(const std::filesystem::path& path)
-    : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {
+RegularFile::RegularFile(const std::filesystem::path& path) : RegularFile(AT_FDCWD, path) {}
+
+RegularFile::RegularFile(int folder, const std::filesystem::path& path)
+    : fd_(::openat(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {
   if (!fd_.Valid()) {
     const int code = errno;
     error_ = FileError{code == ENOENT || code == ENOTDIR ? FileProblem::Missing : FileProblem::System, code};

@@ -42,6 +42,8 @@ class RegularFile {
   // O_CLOEXEC and O_NOCTTY, then checks the type on the open descriptor, so that a swap
   // of the name after a check cannot slip a device through.
   explicit RegularFile(const std::filesystem::path& path);
+  // The same, for `path` taken from the open folder `folder` as openat takes it.
+  RegularFile(int folder, const std::filesystem::path& path);
 
   // Why the file is not open; nothing when it is.
   const std::optional<FileError>& Error() const { return error_; }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "file_writer.h"
 #include "regular_file.h"
@@ -167,35 +168,29 @@ Temporary WriteNamed(int folder, const std::string& target, std::string_view byt
 }  // namespace
 
 OutputFolder::OutputFolder(const fs::path& folder, Temporaries temporaries)
-    : fd_(OpenFolder(AT_FDCWD, folder.c_str())), temporaries_(temporaries) {
+    : OutputFolder(OpenFolder(AT_FDCWD, folder.c_str()), temporaries) {}
+
+OutputFolder::OutputFolder(Descriptor folder, Temporaries temporaries)
+    : fd_(std::move(folder)), temporaries_(temporaries) {
   if (!fd_.Valid()) error_ = Reason(errno);
 }
 
-Status OutputFolder::WriteWhole(const std::string& name, std::string_view bytes,
-                                std::optional<FileIdentity> notInto) const {
-  return Write(name, bytes, false, notInto);
-}
-
-Status OutputFolder::WriteWholeThroughLinks(const std::string& name, std::string_view bytes) const {
-  return Write(name, bytes, true, std::nullopt);
-}
-
-Status OutputFolder::Write(const std::string& name, std::string_view bytes, bool followLinks,
-                           std::optional<FileIdentity> notInto) const {
+Status OutputFolder::Refusal() const {
   if (!error_.Ok()) return error_;
+  return FolderRefusal(fd_.Get());
+}
+
+Status OutputFolder::WriteWhole(const std::string& name, std::string_view bytes,
+                                const StillCurrent& stillCurrent, std::optional<FileIdentity> notInto) const {
+  if (!error_.Ok()) return error_;
+  if (NamesNoFile(name)) return Status::Failed(FileError{FileProblem::Directory}.Message());
   Target target;
-  if (followLinks) {
-    if (Status failure = FollowLinks(fd_.Get(), name, target); !failure.Ok()) return failure;
-  } else {
-    if (NamesNoFile(name)) return Status::Failed(FileError{FileProblem::Directory}.Message());
-    target.folder = fd_.Get();
-    target.name = name;
-  }
+  target.folder = fd_.Get();
+  target.name = name;
   struct stat existing {};
   const bool replaces = ::fstatat(target.folder, target.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
   if (!replaces && errno != ENOENT) return Reason(errno);
   if (replaces) {
-    // Only reached unfollowed: a link that FollowLinks ends at is a name without a link.
     if (S_ISLNK(existing.st_mode)) return LinkRefusal(target);
     if (notInto && *notInto == FileIdentity{existing.st_dev, existing.st_ino})
       return Status::Failed(InputFileRefusal);
@@ -203,10 +198,9 @@ Status OutputFolder::Write(const std::string& name, std::string_view bytes, bool
   }
   if (Status refusal = FolderRefusal(target.folder); !refusal.Ok()) return refusal;
 
-  // Once per folder: a run that writes thousands of files lists it once, not per file. A
-  // folder a link led to is another's, looked at on each write.
-  if (target.folder != fd_.Get() || !cleaned_) RemoveStaleTemporaries(target.folder);
-  if (target.folder == fd_.Get()) cleaned_ = true;
+  // Once per folder: a run that writes thousands of files lists it once, not per file.
+  if (!cleaned_) RemoveStaleTemporaries(target.folder);
+  cleaned_ = true;
   const int mode = replaces ? static_cast<int>(existing.st_mode & 07777) : kCreationMode;
   Temporary temporary;
   if (temporaries_ == Temporaries::UnnamedWherePossible)
@@ -214,6 +208,10 @@ Status OutputFolder::Write(const std::string& name, std::string_view bytes, bool
   if (!temporary.name && temporary.failure.Ok())
     temporary = WriteNamed(target.folder, target.name, bytes, mode);
   if (!temporary.failure.Ok()) return temporary.failure;
+  if (stillCurrent && !stillCurrent()) {
+    ::unlinkat(target.folder, temporary.name->c_str(), 0);
+    return Status::Failed(ReplacedMeanwhile);
+  }
   if (::renameat(target.folder, temporary.name->c_str(), target.folder, target.name.c_str()) != 0) {
     const int code = errno;
     ::unlinkat(target.folder, temporary.name->c_str(), 0);
@@ -238,8 +236,19 @@ Status WriteFileWhole(const fs::path& file, std::string_view bytes) {
   return FolderOf(file).WriteWhole(file.filename().string(), bytes);
 }
 
-Status WriteFileWholeThroughLinks(const fs::path& file, std::string_view bytes) {
-  return FolderOf(file).WriteWholeThroughLinks(file.filename().string(), bytes);
+// The target holds the folder the chain ends in: the one the chain went to, or the
+// starting folder when it stayed there.
+LinkTarget::LinkTarget(const fs::path& file)
+    : folder_(OpenFolder(AT_FDCWD, (file.has_parent_path() ? file.parent_path() : fs::path(".")).c_str())) {
+  if (!folder_.Error().Ok()) {
+    error_ = folder_.Error();
+    return;
+  }
+  Target target;
+  error_ = FollowLinks(folder_.Fd(), file.filename().string(), target);
+  if (!error_.Ok()) return;
+  if (target.held.Valid()) folder_ = OutputFolder(std::move(target.held));
+  name_ = std::move(target.name);
 }
 
 }  // namespace kadris

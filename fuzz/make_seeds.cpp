@@ -4,6 +4,7 @@
 //   DIR/<target>.dict  libFuzzer's dictionary, where one helps
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -81,8 +82,12 @@ std::string WrittenConfiguration(const fs::path& dir) {
   settings.OpenRecentFile = 1;
   settings.RecentDirectory = "/home/user/Картинки/";
   settings.RecentFile = "/home/user/Картинки/ZX.SCR";
-  kadris::SaveConfiguration(settings, file);
-  kadris::SaveWindowGeometry(settings, file, StillWindow());
+  kadris::Status saved = kadris::SaveConfiguration(settings, file);
+  if (saved.Ok()) saved = kadris::SaveWindowGeometry(settings, file, StillWindow());
+  if (!saved.Ok()) {
+    std::fprintf(stderr, "kadris-fuzz-seeds: %s: %s\n", file.c_str(), saved.Reason().c_str());
+    std::exit(1);
+  }
   const std::string text = kadris::ReadFileText(file).bytes;
   fs::remove(file);
   return text;

@@ -1,8 +1,11 @@
 #pragma once
 // The one table of picture formats: every extension the viewer knows, the decoder it
 // reaches, and how the folder list, drops and the desktop's file types treat it. The
-// decoder lookup, the folder mask, the drop rule, the fuzz targets and the install files
-// are derived from it.
+// folder mask, the drop rule, the fuzz targets, the install files, and the decoder and
+// capacity behind each DecoderId are derived from it. Which DecoderId an extension gets is
+// not: that is ExtensionDispatch's tree over single letters, kept as the original walks
+// it; the Decoder column repeats its answer, and a test checks that every row's extension
+// reaches that decoder through the tree.
 
 #include <algorithm>
 #include <array>
@@ -41,9 +44,9 @@ struct ImageFormat {
 namespace format_rows {
 using D = DecoderId;
 using L = MulticolourLayout;
-inline constexpr int MltSize = MulticolorCapacity(L::Mlt);
-inline constexpr int IflSize = MulticolorCapacity(L::Ifl);
-inline constexpr int McSize = MulticolorCapacity(L::Mc);
+inline constexpr int MltSize = MulticolourCapacity(L::Mlt);
+inline constexpr int IflSize = MulticolourCapacity(L::Ifl);
+inline constexpr int McSize = MulticolourCapacity(L::Mc);
 }  // namespace format_rows
 
 // In the order of the folder mask's patterns; rows sharing a pattern keep it once.

@@ -21,7 +21,10 @@ inline constexpr int OtherHrFileCapacity = 1628;
 // s = s1 + 8 * s2, in the order: ink over ink, ink over paper, paper over ink, paper over
 // paper (frame 1 first). The entries are stored with red and blue exchanged (see
 // HiResMixColor), and the rows follow no single mixing rule (some mixes take a normal
-// colour's level where others take a bright one's), so the table is data, not built.
+// colour's level where others take a bright one's), so the table is data, not built. What
+// every entry keeps is the hue: a channel is lit where either colour has it. Magenta over
+// cyan is 73 in all four of its places; rows 43 and 44 once held 72 there, a colour
+// without red.
 inline constexpr std::array<std::array<std::uint8_t, 4>, 64> HiResMixTable = {{
     {0, 195, 195, 224},  {60, 73, 135, 164},  {15, 43, 165, 194},  {75, 103, 105, 133}, {105, 133, 75, 103},
     {165, 194, 15, 43},  {135, 164, 60, 73},  {195, 224, 0, 195},  {60, 135, 73, 164},  {63, 13, 13, 160},
@@ -31,7 +34,7 @@ inline constexpr std::array<std::array<std::uint8_t, 4>, 64> HiResMixTable = {{
     {78, 165, 43, 130},  {36, 135, 58, 131},  {96, 195, 195, 128}, {195, 128, 96, 195}, {58, 131, 36, 135},
     {43, 130, 78, 165},  {103, 133, 46, 105}, {120, 34, 134, 104}, {165, 50, 130, 43},  {135, 92, 131, 73},
     {195, 96, 128, 195}, {128, 195, 195, 96}, {131, 73, 135, 92},  {130, 43, 165, 50},  {134, 104, 120, 34},
-    {52, 15, 194, 43},   {72, 62, 162, 40},   {195, 32, 192, 195}, {72, 92, 131, 135},  {131, 135, 72, 92},
+    {52, 15, 194, 43},   {72, 62, 162, 40},   {195, 32, 192, 195}, {73, 92, 131, 135},  {131, 135, 73, 92},
     {192, 195, 195, 32}, {162, 40, 72, 62},   {194, 43, 52, 15},   {135, 60, 164, 73},  {195, 64, 160, 195},
     {39, 46, 133, 71},   {43, 78, 130, 165},  {130, 165, 43, 78},  {133, 71, 39, 46},   {160, 195, 195, 64},
     {164, 73, 135, 60},  {195, 0, 224, 195},  {73, 60, 164, 135},  {44, 30, 194, 12},   {104, 33, 134, 7},

@@ -18,7 +18,7 @@ enum class MulticolourLayout : std::uint8_t {
 
 // The buffer size of a layout: the bitmap and its attribute lines, 32 bytes each, one line
 // for every 192 pixel lines or (.IFL) for every 2.
-constexpr int MulticolorCapacity(MulticolourLayout layout) {
+constexpr int MulticolourCapacity(MulticolourLayout layout) {
   return BitmapAreaSize + (layout == MulticolourLayout::Ifl ? 96 : 192) * 32;
 }
 

@@ -1,13 +1,15 @@
 // Where the configuration file lives: beside the program for a portable copy or a build
 // tree, in the user's configuration directory for an installed program.
 
+#include "configuration_location.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
-#include "configuration.h"
+#include "file_writer.h"
 
 namespace kadris {
 namespace {
@@ -23,8 +25,7 @@ bool Exists(const fs::path& path) {
 
 bool IsWritableDirectory(const fs::path& directory) {
   std::error_code error;
-  return !directory.empty() && fs::is_directory(directory, error) &&
-         ::access(directory.c_str(), W_OK | X_OK) == 0;
+  return !directory.empty() && fs::is_directory(directory, error) && OutputFolder(directory).Refusal().Ok();
 }
 
 fs::path HomeDirectory() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "configuration.h"
+#include "configuration_keys.h"
 
 namespace kadris {
 

@@ -19,6 +19,8 @@ struct FileText {
   FileState state = FileState::Missing;
   std::string bytes;     // the content when `state` is Read, empty otherwise
   bool partial = false;  // larger than the limit: `bytes` ends at its last whole line within it
+  std::string reason;    // why, when `state` is Directory or Unreadable
+  friend bool operator==(const FileText&, const FileText&) = default;
 };
 
 // Sixteen keys take a few kilobytes; a larger file is not one the viewer wrote, and reading
@@ -28,5 +30,7 @@ inline constexpr std::size_t kLargestProfile = std::size_t{1} << 20;
 // Opens read-only and never blocks: a FIFO or device is not read but reported Unreadable.
 // Reads at most `limit` bytes.
 FileText ReadFileText(const std::filesystem::path& file, std::size_t limit = kLargestProfile);
+// The same for the file `name` in the open folder `folder`.
+FileText ReadFileText(int folder, const std::string& name, std::size_t limit = kLargestProfile);
 
 }  // namespace kadris

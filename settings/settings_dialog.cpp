@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 #include "configuration.h"
 #include "dialog_choices.h"
@@ -82,16 +83,21 @@ SettingsDialog::SettingsDialog(QWidget* mainWindow, SettingsDialogContext& conte
       apply_(AddButton(this, "Применить", 352, 240)),
       useFrozenGeometry_(
           AddCheckBox(this, "Применять замороженные координаты для следующей загрузки", 16, 48)),
+      // The double blank is the program's own, kept as users know it.
       openRecentFile_(AddCheckBox(this, "После старта открывать недавний  файл", 16, 112)),
+      // The double blanks are the program's own, kept as users know them.
       slideShow_(AddCheckBox(this, "Показ слайдов  -  Интервал в секундах (максимум 4)", 16, 176)),
       slideInterval_(AddNumberField(this, 480, 178, 36, 1, 4, 13)),
       randomSlides_(AddCheckBox(this, "Случайный выбор слайдов", 544, 176)),
+      // The double blanks are the program's own, kept as users know them.
       autoRefresh_(
           AddCheckBox(this, "Автообновление пути файлов  -  Интервал в секундах (максимум 30)", 16, 208)),
       refreshInterval_(AddNumberField(this, 616, 208, 49, MinRefreshFieldValue, MaxRefreshFieldValue, 32)),
+      // The trailing blank is the program's own, kept as users know it.
       openFromRecentDirectory_(
           AddCheckBox(this, "После старта открывать файлы из недавней директории - ", 16, 144)),
       randomFromRecentDirectory_(AddCheckBox(this, "В случайном порядке", 544, 144)),
+      // The double blank is the program's own, kept as users know it.
       freezeGeometry_(AddCheckBox(
           this, "Заморозить текущий  размер и координаты просмотрщика для следующей загрузки", 16, 80)) {
   setWindowTitle(Caption("Настройки"));
@@ -197,14 +203,14 @@ void SettingsDialog::ApplySettings() {
       timer->stop();
     }
   }
-  bool written = SaveConfiguration(context_.settings, before, context_.configurationFile);
+  Status saved = SaveConfiguration(context_.settings, before, context_.configurationFile);
   if (freezeGeometry_->isChecked()) {
-    written =
-        SaveWindowGeometry(context_.settings, context_.configurationFile, context_.mainWindowPlacement) &&
-        written;
+    Status geometry =
+        SaveWindowGeometry(context_.settings, context_.configurationFile, context_.mainWindowPlacement);
+    if (saved.Ok()) saved = std::move(geometry);
   }
   // The settings in memory and the timers hold; only the next start would not see them.
-  if (!written) ReportSettingsNotWritten(context_.configurationFile);
+  if (!saved.Ok()) ReportSettingsNotWritten(context_.configurationFile, saved.Reason());
 }
 
 void SettingsDialog::ValidateRefreshField() {

@@ -4,29 +4,24 @@
 #include <sys/file.h>
 
 #include <cerrno>
+#include <cstring>
 #include <thread>
 
 namespace kadris {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::chrono::milliseconds kRetryStep{5};
-
-// The folder every viewer reaches the file through: the one of its target, when it is a
-// link, so that viewers reaching one file by different links share one lock.
-fs::path FolderOf(const fs::path& file) {
-  std::error_code error;
-  fs::path resolved = fs::weakly_canonical(file, error);
-  if (error) resolved = file;
-  return resolved.has_parent_path() ? resolved.parent_path() : fs::path(".");
-}
 
 }  // namespace
 
-SettingsLock::SettingsLock(const fs::path& file, std::chrono::milliseconds patience)
-    : folder_(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  if (!folder_.Valid()) return;
+SettingsLock::SettingsLock(int folder, std::chrono::milliseconds patience)
+    // A lock belongs to an open of the folder, so each holder opens it anew: two opens in one
+    // process (two windows, a test's threads) then wait for each other as two processes do.
+    : folder_(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (!folder_.Valid()) {
+    reason_ = std::string("the folder cannot be opened: ") + std::strerror(errno);
+    return;
+  }
   const auto deadline = std::chrono::steady_clock::now() + patience;
   while (true) {
     if (::flock(folder_.Get(), LOCK_EX | LOCK_NB) == 0) {
@@ -34,7 +29,14 @@ SettingsLock::SettingsLock(const fs::path& file, std::chrono::milliseconds patie
       return;
     }
     if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return;
+    if (errno != EWOULDBLOCK) {
+      reason_ = std::strerror(errno);
+      return;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      reason_ = "another viewer held it for " + std::to_string(patience.count()) + " ms";
+      return;
+    }
     std::this_thread::sleep_for(kRetryStep);
   }
 }

@@ -26,7 +26,7 @@ Status WritePng(const OutputFolder& folder, const std::string& name, const Pictu
                 std::optional<FileIdentity> input) {
   std::string png;
   if (Status encoded = EncodePalettePng(rows, png); !encoded.Ok()) return encoded;
-  return folder.WriteWhole(name, png, input);
+  return folder.WriteWhole(name, png, {}, input);
 }
 
 // "FILE: mode M, border R,G,B, WxH".

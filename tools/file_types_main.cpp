@@ -5,6 +5,8 @@
 //   kadris-file-types fill TEMPLATE OUTPUT       TEMPLATE with @MIME_TYPES@ replaced by
 //                                                "type;type;...;"
 //   kadris-file-types kio-plugin OUTPUT          the KDE preview plugin's metadata (JSON)
+//   kadris-file-types extensions                 every extension of the table, one a line
+//                                                (".SCR"), for scripts that try them all
 
 #include <algorithm>
 #include <cstdio>
@@ -162,11 +164,16 @@ int main(int argc, char** argv) {
     text = KioPluginMetadata();
     made = true;
     output = argv[2];
+  } else if (command == "extensions" && argc == 2) {
+    for (const kadris::ImageFormat& format : kadris::ImageFormats)
+      std::printf("%.*s\n", static_cast<int>(format.Extension.size()), format.Extension.data());
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   } else {
     std::fputs(
         "usage: kadris-file-types mime-package OUTPUT\n"
         "       kadris-file-types fill TEMPLATE OUTPUT\n"
-        "       kadris-file-types kio-plugin OUTPUT\n",
+        "       kadris-file-types kio-plugin OUTPUT\n"
+        "       kadris-file-types extensions\n",
         stderr);
     return 2;
   }

@@ -36,29 +36,20 @@ export DISPLAY
 echo "weston on $WAYLAND_DISPLAY, Xwayland on $DISPLAY"
 
 prepare_viewer "$program"
-start_viewer() {  # start_viewer [ENVIRONMENT...]: on the first picture
-  env -u QT_QPA_PLATFORM "$@" "$work/bin/kadris" "$work/pictures/A.SCR" 2>"$work/stderr" &
-  viewer_pid=$!
-}
-stop_viewer() {
-  local status=0
-  kill -TERM "$viewer_pid"
-  wait "$viewer_pid" || status=$?
-  viewer_pid=
-  [[ $status == 0 ]] || fail "exit status $status after SIGTERM"
-}
 
-start_viewer
+# Through Xwayland: Qt left to choose, as on a desktop.
+viewer_runner=(env -u QT_QPA_PLATFORM)
 window=
-title_is() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
-wait_for 10 find_window || fail "no window on Xwayland"
-wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "title '$(xdotool getwindowname "$window")'"
+start_viewer "$pictures/A.SCR"
+wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "title '$(title)'"
 xdotool key --window "$window" Right 2>/dev/null
-wait_for 10 title_is "Кадрис : 2/2  B.SCR" || fail "Right did not step: title '$(xdotool getwindowname "$window")'"
+wait_for 10 title_is "Кадрис : 2/2  B.SCR" || fail "Right did not step: title '$(title)'"
 stop_viewer
 echo "ok: through Xwayland the viewer maps, steps on Right and ends on SIGTERM"
 
-start_viewer -u DISPLAY QT_QPA_PLATFORM=wayland
+# Natively: no X window to wait for.
+viewer_runner=(env -u QT_QPA_PLATFORM -u DISPLAY QT_QPA_PLATFORM=wayland)
+launch_viewer "$pictures/A.SCR"
 toplevel() {
   weston-debug scene-graph 2>/dev/null | grep -q "role xdg_toplevel, PID $viewer_pid, .* top-level window 'Кадрис : 1/2  A.SCR' of kadris,"
 }

@@ -32,25 +32,19 @@ source "$(dirname "$0")/helpers.sh"
 
 prepare_viewer "$program"
 
-title() { xdotool getwindowname "$window" 2> /dev/null; }
-start_viewer() {
-  "$work/bin/kadris" 2> "$work/stderr" &
-  viewer_pid=$!
-  wait_for 10 find_window || fail "no window appeared"
+# start_on_recent: the viewer, once it shows the recent file.
+start_on_recent() {
+  start_viewer
   wait_for 10 title_starts "Кадрис : " || fail "recent file not opened: '$(title)'"
-  focus
-}
-title_starts() { [[ $(title) == "$1"* ]]; }
-focus() { xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window"; }
-stop_viewer() {
-  kill -TERM "$viewer_pid"
-  wait "$viewer_pid" || true
-  viewer_pid=
 }
 
 # Full screen.
+# Qt's drag-and-drop log on the viewer's standard error shows when the drag back onto the
+# window below is answered and when it ends.
 configure
-start_viewer
+viewer_runner=(env QT_LOGGING_RULES=qt.qpa.xdnd.debug=true)
+start_on_recent
+viewer_runner=()
 before=$(outer)
 xdotool key F11
 wait_for 10 outer_is "0 0 1600 1200" || fail "F11: frame at $(outer), not covering the 1600x1200 screen"
@@ -58,9 +52,6 @@ wait_for 10 outer_is "0 0 1600 1200" || fail "F11: frame at $(outer), not coveri
 wait_for 10 red_extent_is "1536 1152" || fail "F11: picture $(red_extent), not 1536x1152"
 xdotool key Escape
 wait_for 10 outer_is "$before" || fail "Esc: frame at $(outer), not back at $before"
-sleep 0.5
-outer_is "$before" || fail "after Esc the frame moved on to $(outer)"
-echo "ok: F11 fills the screen with the picture six times over; Esc puts the frame back"
 
 # Copy.
 clipboard_png() { xclip -selection clipboard -t image/png -o > "$work/copy.png" 2> /dev/null; }
@@ -69,6 +60,9 @@ printf 'text' | xclip -selection clipboard
 xdotool key ctrl+c
 wait_for 10 clipboard_png || fail "Ctrl+C: no image/png on the clipboard"
 [[ $(copied_size) == "PNG 256x192" ]] || fail "Ctrl+C: the clipboard holds $(copied_size)"
+# The copy came after Esc in the viewer's queue: a late move of the frame would be done.
+outer_is "$before" || fail "after Esc the frame moved on to $(outer)"
+echo "ok: F11 fills the screen with the picture six times over; Esc puts the frame back"
 echo "ok: Ctrl+C offers the picture as a 256x192 PNG"
 
 # "Экран х3" and "Экран х4".
@@ -85,23 +79,30 @@ echo "ok: keys 3 and 4 show the picture at 768x576 and 1024x768"
 
 # The picture dragged back onto the viewer.
 # Its file is gone before the drop: a viewer that took the drop would try to open it, say so
-# on standard error and show black.
+# on standard error and show black. Each step waits for Qt's log: the window's answer to the
+# drag over it ("received XdndStatus"), and the drag's end, a drop or a drag refused.
+answers() { grep -c 'received XdndStatus' "$work/stderr" || true; }
+answered_after() { (($(answers) > $1)); }
+drag_ended() { grep -qE 'sending drop to target|dnd was canceled' "$work/stderr"; }
 read -r x y w h < <(inside)
 cx=$((x + w / 2))
 cy=$((y + h / 2))
 xdotool mousemove "$cx" "$cy" mousedown 1
-sleep 0.2
 xdotool mousemove $((cx + 20)) "$cy"
-sleep 0.2
-xdotool mousemove $((cx + 40)) $((cy + 10))
-sleep 0.3
+wait_for 10 answered_after 0 || fail "dragging the picture started no drag"
 rm "$pictures/A.SCR"
-xdotool mousemove $((cx + 45)) $((cy + 12))
-sleep 0.3
+seen=$(answers)
+xdotool mousemove $((cx + 40)) $((cy + 10))
+wait_for 10 answered_after "$seen" || fail "the window did not answer the drag over it"
 xdotool mouseup 1
-sleep 0.8
+wait_for 10 drag_ended || fail "the drag did not end at the release"
+# The key comes after the drop in the viewer's queue: by the time it has shown the picture
+# three times over, whatever the drop set off has happened.
+xdotool key 3
+wait_for 10 red_extent_is "768 576" || fail "after the drop back the picture is $(red_extent)"
 if grep -F "A.SCR" "$work/stderr"; then fail "the picture dropped back on the viewer was opened"; fi
-red_extent_is "256 192" || fail "after the drop back the picture is $(red_extent)"
+xdotool key 1
+wait_for 10 red_extent_is "256 192" || fail "key 1 after the drop back: picture $(red_extent)"
 write_scr "$pictures/A.SCR" FF 02
 echo "ok: the picture dragged back onto the viewer opens nothing"
 stop_viewer
@@ -110,7 +111,7 @@ stop_viewer
 # xdotool presses a letter by the key, and in the group, that holds it: a Cyrillic letter
 # is the physical key in the Russian group, a Latin one the same key in the Latin group.
 configure "Показ слайдов=1" "Интервал слайдов=1"
-start_viewer
+start_on_recent
 
 centred() {
   local x y w h
@@ -134,8 +135,11 @@ press_letters() {
   xdotool key "$c"
   wait_for 10 centred || fail "$layout: $c did not centre the window"
 
+  # P, then Ctrl+C: once the copy is on the clipboard, the viewer has taken P too.
   xdotool key "$p"
-  sleep 0.5
+  printf 'text' | xclip -selection clipboard
+  xdotool key "ctrl+$c"
+  wait_for 10 clipboard_png || fail "$layout: ctrl+$c did not copy the picture"
   local paused
   paused=$(title)
   # Two seconds and more: a running show would step at least twice.
@@ -146,10 +150,6 @@ press_letters() {
   xdotool key "$p"
   title_changes || fail "$layout: $p again did not resume the slide show"
 
-  printf 'text' | xclip -selection clipboard
-  xdotool key "ctrl+$c"
-  wait_for 10 clipboard_png || fail "$layout: ctrl+$c did not copy the picture"
-
   xdotool key "$o"
   wait_for 10 dialog_up || fail "$layout: $o did not open the dialog"
   xdotool key Escape
@@ -158,9 +158,11 @@ press_letters() {
 }
 not() { ! "$@"; }
 
+# The server's keyboard layout; the viewer learns of a change before any key pressed after it.
+layout_is() { [[ $(setxkbmap -query | sed -n 's/^layout: *//p') == "$1" ]]; }
 for layout in ru us ru,us us,ru; do
   setxkbmap -layout "$layout" -option "" || fail "setxkbmap -layout $layout"
-  sleep 0.3
+  wait_for 5 layout_is "$layout" || fail "the layout is $(setxkbmap -query), not $layout"
   if [[ $layout == *ru* ]]; then press_letters "$layout (ru)" Cyrillic_es Cyrillic_shcha Cyrillic_ze; fi
   if [[ $layout == *us* ]]; then press_letters "$layout (us)" c o p; fi
 done

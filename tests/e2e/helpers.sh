@@ -62,6 +62,101 @@ write_config() {
   } | iconv -f UTF-8 -t CP1251 > "$file"
 }
 
+# How the viewer's helpers below report a failure: fail, which stops the test, or
+# fail_later, which lets a test go on to its next case. With $label set, the report names
+# the case.
+report=fail
+report_case() { "$report" "${label:+$label: }$*"; }
+
+# The command the viewer is started through, when a test needs one (another user, another
+# environment): an array, such as (env -u QT_QPA_PLATFORM).
+viewer_runner=()
+
+# launch_viewer [ARG...]: starts $work/bin/kadris (see prepare_viewer) with ARG, its
+# standard error added to $work/stderr.
+launch_viewer() {
+  "${viewer_runner[@]}" "$work/bin/kadris" "$@" 2>> "$work/stderr" &
+  viewer_pid=$!
+}
+
+# start_viewer [ARG...]: launches the viewer and waits until its window ($window) is
+# visible, then gives it the keyboard.
+start_viewer() {
+  launch_viewer "$@"
+  wait_for 15 find_window || { report_case "no window appeared"; return 1; }
+  focus
+}
+
+# stop_viewer [SECONDS]: SIGTERM closes the viewer as the user would: within SECONDS (15
+# unless given), with exit status 0.
+viewer_gone() { ! kill -0 "$viewer_pid" 2> /dev/null; }
+stop_viewer() {
+  local seconds=${1:-15} status=0
+  kill -TERM "$viewer_pid" 2> /dev/null || report_case "the viewer had ended before SIGTERM"
+  if ! wait_for "$seconds" viewer_gone; then
+    report_case "the viewer was still running $seconds s after SIGTERM"
+    kill -KILL "$viewer_pid" 2> /dev/null
+  fi
+  wait "$viewer_pid" 2> /dev/null || status=$?
+  viewer_pid=
+  ((status == 0)) || report_case "exit status $status after SIGTERM"
+}
+
+# The window's title, and waits on it.
+title() { xdotool getwindowname "$window" 2> /dev/null; }
+title_is() { [[ $(title) == "$1" ]]; }
+title_starts() { [[ $(title) == "$1"* ]]; }
+
+# Gives $window the keyboard: through the window manager where there is one.
+focus() {
+  xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window" 2> /dev/null ||
+    true
+}
+
+# read_extensions FILE_TYPES: every extension of the table of formats (".SCR", ...) into
+# the array $extensions, as the program kadris-file-types at FILE_TYPES lists them.
+read_extensions() {
+  mapfile -t extensions < <("$1" extensions)
+  [[ " ${extensions[*]} " == *" .SCR "* ]] || fail "$1 extensions listed: ${extensions[*]}"
+}
+
+# make_sizes FOLDER EXTENSION...: for each extension, files of unlucky sizes: empty, 7
+# bytes, 1 MiB, 64 KiB + 7 and a 4 GiB sparse one (empty.EXT, short.EXT, long.EXT,
+# over64k.EXT, sparse.EXT).
+make_sizes() {
+  local folder=$1 extension
+  shift
+  mkdir -p "$folder"
+  for extension; do
+    : > "$folder/empty$extension"
+    head -c 7 /dev/urandom > "$folder/short$extension"
+    head -c $((1024 * 1024)) /dev/urandom > "$folder/long$extension"
+    head -c $((65536 + 7)) /dev/urandom > "$folder/over64k$extension"
+    truncate -s 4G "$folder/sparse$extension"
+  done
+}
+
+# make_special FOLDER: things that are no picture files, named like pictures: fifo.scr, a
+# FIFO; device.scr, a link to a device; folder.scr; dangling.scr, a link to nothing.
+make_special() {
+  mkdir -p "$1"
+  mkfifo "$1/fifo.scr"
+  ln -s /dev/zero "$1/device.scr"
+  mkdir "$1/folder.scr"
+  ln -s "$1/nowhere.scr" "$1/dangling.scr"
+}
+
+# make_hostile_names FOLDER: a 6912-byte picture under each name in $hostile_names, names
+# that only '/' and NUL are kept out of: a line break, a backslash, a colon, invalid UTF-8,
+# blanks at both ends, a leading dash, a star, Cyrillic letters.
+hostile_names=($'new\nline.scr' 'back\slash.scr' 'co:lon.scr' $'bad\xff\xfeutf8.scr' ' lead and trail .scr'
+  '-dash.scr' '*.scr' $'\xd0\x9a\xd0\xb0\xd0\xb4\xd1\x80.scr')
+make_hostile_names() {
+  local name
+  mkdir -p "$1"
+  for name in "${hostile_names[@]}"; do head -c 6912 /dev/urandom > "$1/$name"; done
+}
+
 # viewer_window TITLE: a visible window of the viewer $viewer_pid whose title matches the
 # pattern TITLE. Without --all, xdotool takes a window that matches the process OR the
 # title: another viewer's, or one the X server is still tearing down.

@@ -121,23 +121,27 @@ xdotool mousemove $((sx + sw / 2)) $((sy + sh / 2))
 viewer_pid=$!
 window=
 wait_for 10 find_window || { cat "$work/viewer-stderr"; fail "the viewer's window did not come up"; }
-# The menu bar from the keyboard: Alt, then Right to "Настройки", then Return.
-xdotool windowfocus --sync "$window" 2> /dev/null || true
-xdotool key alt
-sleep 0.3
-xdotool key Right Return
+# The menu bar from the keyboard: Alt, then Right to "Настройки", then Return. The viewer
+# takes the three keys in the order they come, so nothing paces them: the dialog's window is
+# what the test waits for.
+focus
+xdotool key alt Right Return
 viewer_dialog=
 find_viewer_dialog() {
   viewer_dialog=$(viewer_window '^Настройки$')
   [[ -n "$viewer_dialog" ]]
 }
+# Once painted, the viewer's dialog shows the very picture checked above.
+differing=
+same_as_probe() {
+  import -window "$viewer_dialog" "$work/viewer-dialog.png" 2> /dev/null &&
+    differing=$(compare -metric AE "$work/probe-dialog.png" "$work/viewer-dialog.png" null: 2>&1 || true) &&
+    [[ "$differing" == "0" ]]
+}
 if ! wait_for 10 find_viewer_dialog; then
   fail_later "\"Настройки\" did not open the settings dialog"
-else
-  sleep 0.5
-  import -window "$viewer_dialog" "$work/viewer-dialog.png"
-  differing=$(compare -metric AE "$work/probe-dialog.png" "$work/viewer-dialog.png" null: 2>&1 || true)
-  [[ "$differing" == "0" ]] || fail_later "the viewer's dialog differs from the checked one in $differing pixels"
+elif ! wait_for 10 same_as_probe; then
+  fail_later "the viewer's dialog differs from the checked one in $differing pixels"
 fi
 # SIGTERM with the modal dialog open still closes the viewer as the user would.
 kill -TERM "$viewer_pid"

@@ -77,7 +77,7 @@ wait "$viewer_pid" || status=$?
 viewer_pid=
 [[ $status == 0 ]] || fail "exit status $status after a save past the size limit"
 wait
-grep -qx "kadris: $config: cannot write the settings" "$work/stderr" || fail "no line for the failed save"
+grep -qx "kadris: $config: cannot write the settings: File too large" "$work/stderr" || fail "no line for the failed save"
 [[ $(md5sum <"$config") == "$before" ]] || fail "the settings file changed"
 [[ -z $(find "$work/bin" -name '.*') ]] || fail "left behind: $(find "$work/bin" -name '.*')"
 echo "ok: a save past the size limit is reported and the viewer closes as usual"

@@ -37,50 +37,37 @@ stored_geometry() {
 }
 
 window=
-start_viewer() {
-  "$work/bin/kadris" 2> "$work/stderr" &
-  viewer_pid=$!
-  wait_for 10 find_window || fail "no window appeared"
+# start_on_recent: the viewer, once it shows the recent file A.SCR.
+start_on_recent() {
+  start_viewer
   wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "recent file not opened: '$(title)'"
 }
-title() { xdotool getwindowname "$window" 2> /dev/null; }
-title_is() { [[ $(title) == "$1" ]]; }
-
 # SIGTERM closes the viewer as the user would, at once.
-gone() { ! kill -0 "$viewer_pid" 2> /dev/null; }
-stop_viewer() {
-  kill -TERM "$viewer_pid"
-  wait_for 3 gone || fail "the viewer did not close within 3 s of SIGTERM"
-  local status=0
-  wait "$viewer_pid" || status=$?
-  viewer_pid=
-  [[ $status == 0 ]] || fail "exit status $status after SIGTERM"
-}
+stop_at_once() { stop_viewer 3; }
 
 shot="$work/shot.png"
 
 # Start and close three times.
 configure "Сохранять координаты главного окна=1" "x=100" "y=120" "Ширина=400" "Высота=471"
 for cycle in 1 2 3; do
-  start_viewer
+  start_on_recent
   wait_for 10 outer_is "100 120 400 500" || fail "start $cycle: frame at $(outer), not 100 120 400 500"
-  stop_viewer
+  stop_at_once
   [[ $(stored_geometry) == "x=100 y=120 Высота=471 Ширина=400 " ]] ||
     fail "close $cycle stored: $(stored_geometry)"
 done
 echo "ok: three starts and closes keep the frame at 100,120 400x500"
 
-# Reloads.
-start_viewer
-xdotool windowfocus --sync "$window" 2> /dev/null || true
+# Reloads, each followed by a step: once the step shows, the reload before it is done, and
+# a frame it moved or grew would have.
+start_on_recent
 for reload in 1 2 3; do
-  xdotool key r
-  sleep 0.3
-  wait_for 10 outer_is "100 120 400 500" || fail "reload $reload: frame at $(outer)"
+  xdotool key r Right
+  wait_for 10 title_is "Кадрис : 2/2  B.SCR" || fail "reload $reload: the step after it did not show: '$(title)'"
+  outer_is "100 120 400 500" || fail "reload $reload: frame at $(outer)"
+  xdotool key Left
+  wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "reload $reload: the step back did not show: '$(title)'"
 done
-# A reload that grew the window late would show by now.
-sleep 0.5
-outer_is "100 120 400 500" || fail "after the reloads: frame at $(outer)"
 echo "ok: three reloads keep the frame"
 
 # The single and the double picture.
@@ -91,11 +78,11 @@ for scale in 1 2 1; do
   wait_for 10 red_extent_is "$expected" || fail "key $scale: picture $(red_extent), not $expected"
 done
 echo "ok: keys 1 and 2 show the picture at 256x192 and 512x384"
-stop_viewer
+stop_at_once
 
 # Centred at start-up; a click on "Следующее" at the start-up size.
 configure
-start_viewer
+start_on_recent
 # Without stored geometry the frame is centred on the screen, 15 pixels above the middle.
 read -r ox oy ow oh < <(outer)
 ((ox == (1024 - ow) / 2 && oy == (768 - oh) / 2 - 15)) ||
@@ -127,17 +114,16 @@ find_dialog() {
   [[ -n $dialog ]]
 }
 wait_for 10 find_dialog || fail "no dialog titled \"Открыть\""
+# The keys reach the dialog in order once it has the keyboard.
 xdotool windowfocus --sync "$dialog" 2> /dev/null || true
-sleep 0.3
 xdotool key ctrl+a
 xdotool type --delay 50 "A.SCR"
-sleep 0.3
 xdotool key Return
 wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "the typed name did not open: '$(title)'"
 xdotool key Right
 wait_for 10 title_is "Кадрис : 2/2  B.SCR" || fail "Right after the dialog did not step: '$(title)'"
 echo "ok: a name typed into the open dialog opens, and Right steps at once after it"
-stop_viewer
+stop_at_once
 
 # Absurd stored geometry.
 for geometry in "x=100 y=120 Ширина=40000 Высота=40000" "x=100 y=120 Ширина=0 Высота=471" \
@@ -145,11 +131,11 @@ for geometry in "x=100 y=120 Ширина=40000 Высота=40000" "x=100 y=120
   # shellcheck disable=SC2086 # one key=value per word
   configure "Использовать сохранённые координаты=1" $geometry
   before=$(stored_geometry)
-  start_viewer
+  start_on_recent
   read -r ox oy ow oh < <(outer)
   ((ox >= 0 && oy >= 0 && ox + ow <= 1024 && oy + oh <= 768 && ow >= 100 && oh >= 100)) ||
     fail "stored $geometry: frame $ox,$oy ${ow}x$oh is not a usable window on the screen"
-  stop_viewer
+  stop_at_once
   [[ $(stored_geometry) == "$before" ]] || fail "stored $geometry became $(stored_geometry)"
 done
 echo "ok: absurd, zero and off-screen stored geometry give a window on the screen"

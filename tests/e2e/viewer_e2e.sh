@@ -23,15 +23,9 @@ source "$(dirname "$0")/helpers.sh"
 prepare_viewer "$program"
 write_config "$config" "Запуск недавнего файла=1" "Недавний файл=$pictures/A.SCR"
 
-"$work/bin/kadris" 2>"$work/stderr" &
-viewer_pid=$!
-
 window=
-title_is() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
-
-wait_for 10 find_window || fail "no window appeared"
-wait_for 10 title_is "Кадрис : 1/2  A.SCR" ||
-  fail "recent file not reopened: title '$(xdotool getwindowname "$window")'"
+start_viewer
+wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "recent file not reopened: title '$(title)'"
 echo "ok: the recent file is reopened at start-up"
 
 # The picture box is 256 x 211 at the size the window is built with: its middle row and
@@ -52,17 +46,12 @@ border=$(convert "$shot" -crop "1x1+$((X + 5))+$((Y + HEIGHT / 2))" +repage txt:
 [[ $border == *"#000000"* ]] || fail "border left of the picture: $border"
 echo "ok: the picture's colours fill the picture box inside a black border"
 
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+focus
 xdotool key Right
-wait_for 10 title_is "Кадрис : 2/2  B.SCR" ||
-  fail "Right did not step: title '$(xdotool getwindowname "$window")'"
+wait_for 10 title_is "Кадрис : 2/2  B.SCR" || fail "Right did not step: title '$(title)'"
 echo "ok: a real Right key press steps to the next file"
 
-kill -TERM "$viewer_pid"
-status=0
-wait "$viewer_pid" || status=$?
-viewer_pid=
-[[ $status == 0 ]] || fail "exit status $status after SIGTERM"
+stop_viewer
 recorded=$(iconv -f CP1251 -t UTF-8 "$config" | tr -d '\r' | grep '^Недавний файл=' || true)
 [[ $recorded == "Недавний файл=$pictures/B.SCR" ]] || fail "recorded: '$recorded'"
 [[ ! -s $work/stderr ]] || grep -v 'XDG_RUNTIME_DIR\|propagateSizeHints' "$work/stderr" >&2 || true

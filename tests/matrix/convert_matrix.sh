@@ -4,16 +4,15 @@
 # like pictures, and hostile names. It never dies of a signal, never waits, answers 0 or
 # 1, names the file and the cause of every failure, writes only its PNG files and never
 # touches an input.
-# Usage: convert_matrix.sh <kadris-convert> <formats.h>
+# Usage: convert_matrix.sh <kadris-convert> <kadris-file-types>
 set -uo pipefail
 convert=$1
-formats=$2
+file_types=$2
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "$0")/../e2e/helpers.sh"
 
-mapfile -t extensions < <(grep -o '{"\.[A-Z0-9]*"' "$formats" | tr -d '{"')
-[[ ${#extensions[@]} -ge 19 ]] || { echo "FAIL: read ${#extensions[@]} extensions from $formats" >&2; exit 1; }
+read_extensions "$file_types"
 
 in="$work/in"
 out="$work/out"
@@ -45,17 +44,9 @@ run_convert() {
   done
 }
 
-for extension in "${extensions[@]}"; do
-  for case in lower upper; do
-    ext=$extension
-    [[ $case == lower ]] && ext=$(tr 'A-Z' 'a-z' <<<"$extension")
-    : >"$in/empty$ext"
-    head -c 7 /dev/urandom >"$in/short$ext"
-    head -c $((1024 * 1024)) /dev/urandom >"$in/long$ext"
-    head -c $((65536 + 7)) /dev/urandom >"$in/over64k$ext"
-    truncate -s 4G "$in/sparse$ext"
-  done
-done
+# In upper and in lower case.
+mapfile -t lower < <(printf '%s\n' "${extensions[@]}" | tr 'A-Z' 'a-z')
+make_sizes "$in" "${extensions[@]}" "${lower[@]}"
 before=$(snapshot "$in")
 for file in "$in"/*; do run_convert "$(basename "$file")" "$file"; done
 [[ $(snapshot "$in") == "$before" ]] || fail_later "the input folder changed"
@@ -65,11 +56,8 @@ echo "ok: every size of every extension"
 # Named like pictures, but no picture files: on the command line they fail at once.
 rm -rf "$in" "$out" && mkdir -p "$in" "$out"
 head -c 6912 /dev/zero >"$in/good.scr"
-mkfifo "$in/fifo.scr"
-ln -s /dev/zero "$in/device.scr"
+make_special "$in"
 ln -s /dev/null "$in/null.atr"
-mkdir "$in/folder.scr"
-ln -s "$in/nowhere.scr" "$in/dangling.scr"
 for name in fifo.scr device.scr null.atr folder.scr dangling.scr; do
   timeout 10 "$convert" -o "$out" -- "$in/$name" >/dev/null 2>"$work/stderr"
   status=$?
@@ -82,10 +70,8 @@ echo "ok: FIFO, device links, directory and dangling link"
 
 # Hostile names: every byte but '/' and NUL is a Linux file name's.
 rm -rf "$in" "$out" && mkdir -p "$in" "$out"
-hostile=($'new\nline.scr' 'back\slash.scr' 'co:lon.scr' $'bad\xff\xfeutf8.scr' ' lead and trail .scr'
-         '-dash.scr' '*.scr' $'\xd0\x9a\xd0\xb0\xd0\xb4\xd1\x80.scr')
-for name in "${hostile[@]}"; do head -c 6912 /dev/urandom >"$in/$name"; done
-for name in "${hostile[@]}"; do
+make_hostile_names "$in"
+for name in "${hostile_names[@]}"; do
   timeout 10 "$convert" -o "$out" -- "$in/$name" >/dev/null 2>"$work/stderr"
   status=$?
   [[ $status -eq 0 ]] || fail_later "$(printf '%q' "$name"): exit $status: $(cat "$work/stderr")"
@@ -93,7 +79,7 @@ for name in "${hostile[@]}"; do
   grep -qF -- "$in/$name" "$work/stdout" || fail_later "$(printf '%q' "$name"): --info does not name the file"
 done
 written=$(find "$out" -type f -printf x | wc -c)
-[[ $written -eq ${#hostile[@]} ]] || fail_later "expected ${#hostile[@]} PNG files, found $written"
+[[ $written -eq ${#hostile_names[@]} ]] || fail_later "expected ${#hostile_names[@]} PNG files, found $written"
 echo "ok: names with a line break, backslash, colon, invalid UTF-8, blanks, dash, star"
 
 # A path over 4,095 bytes: a clear failure, no crash.

@@ -6,11 +6,11 @@
 # and deleted under it. After each, the viewer is alive and answers keys (Right changes
 # the title, or the window answers "2" when no list is shown), and it has written nothing
 # but its configuration file.
-# Usage: viewer_matrix.sh <kadris> <formats.h> <with_xvfb.sh> ROWS
+# Usage: viewer_matrix.sh <kadris> <kadris-file-types> <with_xvfb.sh> ROWS
 #   ROWS: sizes | special | no-file | command-line | names | slide-show
 set -uo pipefail
 program=$1
-formats=$2
+file_types=$2
 with_xvfb=$3
 rows=$4
 if [[ -z ${KADRIS_MATRIX_INSIDE_X:-} ]]; then
@@ -29,8 +29,9 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$(dirname "$0")/../e2e/helpers.sh"
+report=fail_later
 
-mapfile -t extensions < <(grep -o '{"\.[A-Z0-9]*"' "$formats" | tr -d '{"')
+read_extensions "$file_types"
 
 # The program is copied so that its configuration file lands beside it; HOME and the XDG
 # folders are the test's own, so anything else the viewer wrote would show.
@@ -49,18 +50,12 @@ read_title() { title=$(xdotool getwindowname "$window" 2>/dev/null); }
 title_differs_from() { read_title && [[ $title != "$1" ]]; }
 title_shows() { read_title && [[ $title == *"$1"* ]]; }
 
-# start_viewer LABEL [ARG]: starts the viewer as the user in $as_user (if any).
-as_user=()
-start_viewer() {
-  local label=$1
+# start_on LABEL [ARG]: starts the viewer (as another user when $viewer_runner says so) for
+# the case LABEL, and reads its title.
+start_on() {
+  label=$1
   shift
-  "${as_user[@]}" "$bin/kadris" "$@" 2>>"$work/stderr" &
-  viewer_pid=$!
-  if ! wait_for 15 find_window; then
-    fail_later "$label: no window appeared"
-    return 1
-  fi
-  read_title
+  start_viewer "$@" && read_title
 }
 
 # press_right LABEL: a real Right key press must change the title.
@@ -69,17 +64,6 @@ press_right() {
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   xdotool key Right
   wait_for 10 title_differs_from "$before" || { fail_later "$1: Right left the title at '$before'"; return 1; }
-}
-
-# stop_viewer LABEL: SIGTERM closes it as the user would, with exit status 0.
-stop_viewer() {
-  kill -0 "$viewer_pid" 2>/dev/null || fail_later "$1: the viewer is gone"
-  kill -TERM "$viewer_pid" 2>/dev/null
-  local status=0
-  timeout 15 tail --pid="$viewer_pid" -f /dev/null || fail_later "$1: still running 15 s after SIGTERM"
-  wait "$viewer_pid" 2>/dev/null || status=$?
-  viewer_pid=
-  [[ $status -eq 0 ]] || fail_later "$1: exit status $status"
 }
 
 # Everything but the program's own folder (where the configuration file is replaced),
@@ -109,43 +93,22 @@ answers_keys() {
 
 write_config "$config" "Запуск недавнего файла=0"
 
-# A folder: one good picture and, per extension, an empty, a short, a long, a 64 KiB + 7
-# byte and a 4 GiB sparse file.
-make_sizes() {
-  mkdir -p "$1"
-  head -c 6912 /dev/urandom >"$1/0good.scr"
-  for extension in "${extensions[@]}"; do
-    : >"$1/empty$extension"
-    head -c 7 /dev/urandom >"$1/short$extension"
-    head -c $((1024 * 1024)) /dev/urandom >"$1/long$extension"
-    head -c $((65536 + 7)) /dev/urandom >"$1/over64k$extension"
-    truncate -s 4G "$1/sparse$extension"
-  done
-}
-
-# Things that are no picture files, named like pictures.
-make_special() {
-  mkdir -p "$1"
-  mkfifo "$1/fifo.scr"
-  ln -s /dev/zero "$1/device.scr"
-  mkdir "$1/folder.scr"
-  ln -s "$1/nowhere.scr" "$1/dangling.scr"
-}
-
 # walk LABEL FILE: starts on FILE; each Right shows a new title, round the whole list.
 walk() {
-  start_viewer "$1" "$2" || return
+  start_on "$1" "$2" || return
   local count=${title#*/}
   count=${count%% *}
   local seen=1
   while [[ $seen -le $count ]] && press_right "$1, step $seen"; do seen=$((seen + 1)); done
   [[ $seen -gt $count ]] && echo "ok: $1: Right walked all $count entries and came round"
-  stop_viewer "$1"
+  stop_viewer
 }
 
 case $rows in
   sizes)
-    make_sizes "$work/pictures"
+    # One good picture among every unlucky size of every extension.
+    make_sizes "$work/pictures" "${extensions[@]}"
+    head -c 6912 /dev/urandom >"$work/pictures/0good.scr"
     before=$(snapshot)
     walk "every size of every extension" "$work/pictures/0good.scr"
     wrote_only_configuration "$before" "every size of every extension"
@@ -180,30 +143,29 @@ case $rows in
     for start in fifo.scr device.scr folder.scr dangling.scr "$long/x.scr" "$long"; do
       [[ $start == /* ]] || start="$work/pictures/$start"
       label="started on ${start: -40}"
-      start_viewer "$label" "$start" || continue
+      start_on "$label" "$start" || continue
       # A directory or a path too long to reach shows no list: the window still answers.
       if [[ $title == *" : "* ]]; then press_right "$label"; else answers_keys "$label"; fi
-      stop_viewer "$label"
+      stop_viewer
     done
     wrote_only_configuration "$before" "started on special files"
     echo "ok: started on a FIFO, a device link, a directory, a dangling link, paths over 4,095 bytes"
     ;;
   names)
     names="$work/names"
-    mkdir -p "$names"
-    hostile=($'new\nline.scr' 'back\slash.scr' 'co:lon.scr' $'bad\xff\xfeutf8.scr'
-             "$(printf 'n%.0s' {1..251}).scr" '-dash.scr' $'\xd0\x9a\xd0\xb0\xd0\xb4\xd1\x80.scr')
-    for name in "${hostile[@]}"; do head -c 6912 /dev/urandom >"$names/$name"; done
+    make_hostile_names "$names"
+    # And a name of 255 bytes, the most a folder entry holds.
+    long_name="$(printf 'n%.0s' {1..251}).scr"
+    head -c 6912 /dev/urandom >"$names/$long_name"
     before=$(snapshot)
-    for name in "${hostile[@]}"; do
-      label="name $(printf '%q' "${name:0:40}")"
-      start_viewer "$label" "$names/$name" || continue
+    for name in "${hostile_names[@]}" "$long_name"; do
+      start_on "name $(printf '%q' "${name:0:40}")" "$names/$name" || continue
       press_right "$label"
-      stop_viewer "$label"
+      stop_viewer
     done
     walk "hostile names" "$names/co:lon.scr"
     wrote_only_configuration "$before" "hostile names"
-    echo "ok: names with a line break, backslash, colon, invalid UTF-8, 255 bytes, a dash"
+    echo "ok: names with a line break, backslash, colon, invalid UTF-8, blanks, dash, star, 255 bytes"
     ;;
   slide-show)
     show="$work/show"
@@ -221,7 +183,7 @@ case $rows in
           cp "${BASH_REMATCH[1]}" "$work/lsan.supp" && chmod 644 "$work/lsan.supp"
           lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
         fi
-        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env
+        viewer_runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env
                  env DISPLAY="$DISPLAY" LC_ALL="${LC_ALL:-C.UTF-8}" HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
                  XDG_CONFIG_HOME="$XDG_CONFIG_HOME" XDG_CACHE_HOME="$XDG_CACHE_HOME" XDG_DATA_HOME="$XDG_DATA_HOME"
                  ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="$lsan_options" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}")
@@ -234,7 +196,7 @@ case $rows in
       exit 77
     fi
     before=$(snapshot)
-    start_viewer "slide show" && {
+    start_on "slide show" && {
       wait_for 10 title_shows "C.SCR" || fail_later "slide show stopped at the unreadable file: '$title'"
       grep -q "B.SCR" "$work/stderr" || fail_later "the unreadable file was not reported on standard error"
       echo "ok: the slide show passes an unreadable file and says so"
@@ -244,14 +206,14 @@ case $rows in
       rm -f "$show/D.SCR"
       before=$(snapshot)
       wait_for 15 title_shows "E.SCR" || fail_later "the renamed file never came: '$title'"
+      # Five steps of the show, each seen as a new title: none lands on a file that is gone.
       for _ in 1 2 3 4 5; do
-        sleep 1
-        read_title
+        wait_for 10 title_differs_from "$title" || { fail_later "the slide show stopped at '$title'"; break; }
         [[ $title == *D.SCR* || $title == *C.SCR* ]] && fail_later "shows a file that is gone: '$title'"
       done
       press_right "slide show after renames"
       echo "ok: files renamed and deleted under the slide show"
-      stop_viewer "slide show"
+      stop_viewer
     }
     wrote_only_configuration "$before" "slide show"
     ;;

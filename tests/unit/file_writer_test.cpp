@@ -47,7 +47,7 @@ struct Occupant {
   const char* name;
   std::function<void(const fs::path&)> make;
   const char* whole;         // WriteFileWhole: a program's output
-  const char* throughLinks;  // WriteFileWholeThroughLinks: the settings file
+  const char* throughLinks;  // WriteWhole at a LinkTarget: the settings file
   const char* inPlace;       // WriteFileInPlace: a thumbnail
 };
 
@@ -89,6 +89,13 @@ const std::vector<Occupant>& Occupants() {
 
 using Writer = std::function<Status(const fs::path&)>;
 
+// The settings file's way: its links followed once, then the file they lead to replaced.
+Status WriteThroughLinks(const fs::path& file, std::string_view bytes) {
+  const LinkTarget target(file);
+  if (!target.Error().Ok()) return target.Error();
+  return target.Folder().WriteWhole(target.Name(), bytes);
+}
+
 struct WriterCase {
   const char* name;
   Writer write;
@@ -97,8 +104,7 @@ struct WriterCase {
 
 const WriterCase kWriters[] = {
     {"Whole", [](const fs::path& f) { return WriteFileWhole(f, "new"); }, &Occupant::whole},
-    {"ThroughLinks", [](const fs::path& f) { return WriteFileWholeThroughLinks(f, "new"); },
-     &Occupant::throughLinks},
+    {"ThroughLinks", [](const fs::path& f) { return WriteThroughLinks(f, "new"); }, &Occupant::throughLinks},
     {"InPlace", [](const fs::path& f) { return WriteFileInPlace(f, "new"); }, &Occupant::inPlace},
 };
 
@@ -134,7 +140,7 @@ TEST(Writers, TheSettingsWriterWritesThroughALink) {
     const TempDir dir;
     if (targetExists) dir.WriteText("real.kfg", "old");
     fs::create_symlink("real.kfg", dir.Path() / "link.kfg");
-    ASSERT_TRUE(Worked(WriteFileWholeThroughLinks(dir.Path() / "link.kfg", "new")));
+    ASSERT_TRUE(Worked(WriteThroughLinks(dir.Path() / "link.kfg", "new")));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.kfg"));
     EXPECT_EQ(ReadText(dir.Path() / "real.kfg"), "new");
   }

@@ -11,36 +11,40 @@ namespace {
 
 constexpr int Frame2 = HiResFrameSize;
 
-TEST(HiResMixTable, HoldsTheStatedRowsWithRedAndBlueExchanged) {
-  using Row = std::array<std::uint8_t, 4>;
-  EXPECT_EQ(HiResMixTable[0], (Row{0, 195, 195, 224}));
-  EXPECT_EQ(HiResMixTable[8], (Row{60, 135, 73, 164}));
-  EXPECT_EQ(HiResMixTable[9], (Row{63, 13, 13, 160}));
-  EXPECT_EQ(HiResMixTable[43], (Row{72, 92, 131, 135}));
-  EXPECT_EQ(HiResMixTable[58], (Row{44, 30, 194, 12}));
-  EXPECT_EQ(HiResMixTable[63], (Row{224, 195, 195, 0}));
-  // Entry 63 is red over bright red in MixedPalette; the selectors' blue shows as blue.
-  EXPECT_EQ(MixedColorTable[63], (Rgb{230, 0, 0}));
-  EXPECT_EQ(HiResMixColor(63), (Rgb{0, 0, 230}));
-  EXPECT_EQ(HiResMixColor(160), (Rgb{254, 254, 0}));
-}
-
 class HiResGigascreenFiles : public DecodedPicture {
  protected:
   Rgb Entry(int i) const { return screen.HiResColorBitmap.Palette()[i]; }
 };
 
-TEST_F(HiResGigascreenFiles, SelectorsChooseTheFourColors) {
+// Palette entries worked out by hand from the colour rule: selector s is ink colour s and
+// paper 7 - s (bit 0 blue, bit 1 red, bit 2 green); entry f1 + 2 * f2 shows the two
+// frames' colours mixed; a channel is dark where neither colour has it, 115 or 157 where
+// one has it (a normal or a bright level mixed with none), 202, 230 or 254 where both
+// have it. The rows chosen take every one of those levels, every entry, and show the
+// MixedPalette entries' red and blue exchanged (each row's table entry in the comment).
+TEST_F(HiResGigascreenFiles, EachEntryShowsTheMixOfTheSelectorsColours) {
   struct Case {
-    std::uint8_t control1, control2;
-    Rgb paperPaper, inkPaper, paperInk, inkInk;  // entries 0, 1, 2, 3
+    std::uint8_t control1, control2;  // only bits 3..5 select
+    int entry;
+    Rgb shown;
   };
-  constexpr Rgb grey{115, 115, 115};
   const Case cases[] = {
-      {0x00, 0x00, {254, 254, 254}, grey, grey, Black},
-      {0x38, 0x38, Black, grey, grey, {254, 254, 254}},
-      {0x10, 0x10, {0, 254, 254}, grey, grey, {254, 0, 0}},
-      {0x47, 0x08, HiResMixColor(164), HiResMixColor(135), HiResMixColor(73), HiResMixColor(60)},
+      {0x00, 0x00, 0, {254, 254, 254}},  // white over white, both bright (224)
+      {0x00, 0x00, 3, Black},            // black over black (0)
+      {0x00, 0x00, 1, {115, 115, 115}},  // black over white: each channel in one (195)
+      {0x08, 0x00, 3, {0, 0, 157}},      // blue over black (60, a red in MixedPalette)
+      {0x08, 0x08, 3, {0, 0, 230}},      // blue over blue, normal and bright (63)
+      {0x08, 0x08, 0, {254, 254, 0}},    // yellow over yellow (160)
+      {0x18, 0x08, 3, {115, 0, 202}},    // magenta over blue: blue in both, red in one (78)
+      {0x10, 0x08, 1, {230, 115, 0}},    // red over yellow (39)
+      {0x47, 0x08, 2, {115, 115, 230}},  // s1 0, s2 1: white over blue (73)
+      {0x47, 0x08, 1, {115, 115, 0}},    // black over yellow (135)
+      {0x10, 0x10, 3, {254, 0, 0}},      // red over red (32)
+      {0x10, 0x10, 0, {0, 254, 254}},    // cyan over cyan (192)
+      {0x38, 0x38, 3, {254, 254, 254}},  // white over white (224)
+      {0x38, 0x38, 0, Black},            // black over black (0)
+      {0x18, 0x28, 3, {115, 115, 230}},  // magenta over cyan keeps its red (73)
+      {0x18, 0x28, 2, {0, 230, 115}},    // green over cyan (131)
   };
   for (const Case& c : cases) {
     Bytes file(HiResGigascreenFileSize, 0);
@@ -48,13 +52,11 @@ TEST_F(HiResGigascreenFiles, SelectorsChooseTheFourColors) {
     file[2 * Frame2 - 1] = c.control2;
     Open(file, "pic.hrg");
     ASSERT_TRUE(outcome.Failure.Ok());
+    EXPECT_EQ(Entry(c.entry), c.shown)
+        << "controls " << int(c.control1) << ", " << int(c.control2) << ", entry " << c.entry;
+    EXPECT_EQ(Entry(4), Black);
     EXPECT_EQ(screen.DisplayMode, 4);
     EXPECT_EQ(screen.Border, Black);
-    EXPECT_EQ(Entry(0), c.paperPaper) << int(c.control1) << " " << int(c.control2);
-    EXPECT_EQ(Entry(1), c.inkPaper);
-    EXPECT_EQ(Entry(2), c.paperInk);
-    EXPECT_EQ(Entry(3), c.inkInk);
-    EXPECT_EQ(Entry(4), Black);
   }
 }
 
