@@ -119,6 +119,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 void RegisterRows() {
   for (const Sample& sample : AllSamples()) {
     const ImageFormat* format = FormatOfDecoder(DecoderForExtension(ExtensionOf(sample.FileName)));
+    // Containers have rows of their own (container_bench).
+    if (format && format->IsContainer()) continue;
     const auto sameDecode = [&](const Row& row) {
       return row.decode == format->Decode && row.fileSize == sample.Bytes.size();
     };

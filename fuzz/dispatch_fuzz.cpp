@@ -14,7 +14,7 @@
 namespace {
 
 bool IsDecoder(kadris::DecoderId id) {
-  return id >= kadris::DecoderId::Nothing && id <= kadris::DecoderId::OtherHr;
+  return id >= kadris::DecoderId::Nothing && id <= kadris::DecoderId::Hobeta;
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path dir = argv[1];
-  for (const char* target : {"open_image", "preview", "dispatch", "ini_profile", "cp1251", "image_file_mask"})
+  for (const char* target :
+       {"open_image", "containers", "preview", "dispatch", "ini_profile", "cp1251", "image_file_mask"})
     fs::create_directories(dir / target);
   bool ok = true;
 
@@ -125,6 +126,22 @@ int main(int argc, char** argv) {
         ok &= Write(dir / "preview" / (std::to_string(width) + "-" + name), index + widthBytes + bytes);
       }
     }
+  }
+
+  // containers: the container row's index among the containers, a screen index (the first
+  // and the second), then a sample of that extension.
+  std::size_t container = 0;
+  for (const kadris::ImageFormat& format : kadris::ImageFormats) {
+    if (!format.IsContainer()) continue;
+    for (const kadris::Sample& sample : kadris::AllSamples()) {
+      const std::string name = Lower(sample.FileName);
+      if (!name.ends_with(Lower(format.Extension))) continue;
+      const std::string bytes(sample.Bytes.begin(), sample.Bytes.end());
+      for (const char screen : {0, 1})
+        ok &= Write(dir / "containers" / (std::to_string(int{screen}) + "-" + name),
+                    std::string{static_cast<char>(container), screen} + bytes);
+    }
+    ++container;
   }
 
   std::set<std::string> names;

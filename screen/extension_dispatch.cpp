@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "cp1251.h"
+#include "formats.h"
 
 namespace kadris {
 namespace {
@@ -117,7 +118,10 @@ std::string UpperCaseAscii(std::string_view text) {
 DecoderId DecoderForExtension(std::string_view utf8Extension) {
   const std::optional<std::string> cp1251 = Utf8ToCp1251(utf8Extension);
   if (!cp1251) return DecoderId::Nothing;
-  return ExtensionDispatch(UpperCaseAscii(*cp1251));
+  const std::string extension = UpperCaseAscii(*cp1251);
+  // Before the tree: it sends .SCL, the TR-DOS disk image, to a picture decoder.
+  if (const ImageFormat* container = ContainerOfExtension(extension)) return container->Decoder;
+  return ExtensionDispatch(extension);
 }
 
 }  // namespace kadris

@@ -23,6 +23,17 @@ enum class DecoderId {
   SixteenColor,
   HiResGigascreen,
   OtherHr,
+  // The containers, last: tapes, snapshots and disk images, found by the table of formats.
+  Tap,
+  FirstContainer = Tap,
+  Tzx,
+  Pzx,
+  Sna,
+  Z80,
+  Szx,
+  Trd,
+  Scl,
+  Hobeta,
 };
 
 // `extension` is upper-cased Windows-1251 bytes, dot first. Each node reduces one
@@ -38,8 +49,9 @@ std::string ExtensionOf(std::string_view fileName);
 std::string UpperCaseAscii(std::string_view text);
 
 // The decoder for an extension as the file system spells it (UTF-8): converted to
-// Windows-1251 and upper-cased first. An extension with no Windows-1251 form reaches
-// nothing.
+// Windows-1251 and upper-cased first. A container's extension (the table of formats) gives
+// its reader; every other one walks ExtensionDispatch. An extension with no Windows-1251
+// form reaches nothing.
 DecoderId DecoderForExtension(std::string_view utf8Extension);
 
 }  // namespace kadris

@@ -55,6 +55,24 @@ Description DescriptionOf(kadris::DecoderId decoder) {
     case DecoderId::HiResGigascreen:
       return {"ZX Spectrum high-resolution gigascreen picture",
               "Гигаскрин-картинка ZX Spectrum высокого разрешения"};
+    case DecoderId::Tap:
+      return {"ZX Spectrum tape", "Лента ZX Spectrum"};
+    case DecoderId::Tzx:
+      return {"ZX Spectrum TZX tape", "Лента ZX Spectrum TZX"};
+    case DecoderId::Pzx:
+      return {"ZX Spectrum PZX tape", "Лента ZX Spectrum PZX"};
+    case DecoderId::Sna:
+      return {"ZX Spectrum SNA snapshot", "Снимок ZX Spectrum SNA"};
+    case DecoderId::Z80:
+      return {"ZX Spectrum Z80 snapshot", "Снимок ZX Spectrum Z80"};
+    case DecoderId::Szx:
+      return {"ZX Spectrum SZX snapshot", "Снимок ZX Spectrum SZX"};
+    case DecoderId::Trd:
+      return {"TR-DOS disk image", "Образ диска TR-DOS"};
+    case DecoderId::Scl:
+      return {"TR-DOS SCL disk image", "Образ диска TR-DOS SCL"};
+    case DecoderId::Hobeta:
+      return {"TR-DOS Hobeta file", "Файл TR-DOS Hobeta"};
     case DecoderId::OtherHr:
     case DecoderId::Nothing:
       break;
@@ -84,10 +102,15 @@ bool MimePackage(std::string& xml) {
       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
   for (const std::string_view type : MimeTypes()) {
     std::string globs;
+    std::string magic;
     Description description;
     for (const kadris::ImageFormat& format : kadris::ImageFormats) {
       if (format.MimeType != type) continue;
       description = DescriptionOf(format.Decoder);
+      // The signatures are plain ASCII, with no character XML would need escaped.
+      if (!format.Magic.empty() && magic.empty())
+        magic = "    <magic priority=\"50\">\n      <match type=\"string\" offset=\"0\" value=\"" +
+                std::string(format.Magic) + "\"/>\n    </magic>\n";
       // Lower case and case-insensitive: FILE.SCR and file.scr alike.
       if (format.MimeGlob)
         globs += "    <glob pattern=\"*" + LowerAscii(format.Extension) + "\" case-sensitive=\"false\"/>\n";
@@ -102,6 +125,7 @@ bool MimePackage(std::string& xml) {
     xml += "    <comment xml:lang=\"ru\">" + std::string(description.Russian) + "</comment>\n";
     xml += "    <generic-icon name=\"image-x-generic\"/>\n";
     xml += globs;
+    xml += magic;
     xml += "  </mime-type>\n";
   }
   xml += "</mime-info>\n";

@@ -1,4 +1,5 @@
-// kadris-samples DIR: writes one small picture of every supported format into DIR.
+// kadris-samples DIR: writes one small picture of every supported format, and one tape,
+// snapshot and disk image of each kind, into DIR.
 
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +17,9 @@ namespace {
 constexpr kadris::ProgramText kProgram = {
     "kadris-samples",
     "usage: kadris-samples DIR\n"
-    "Writes one small picture of every supported format into DIR, creating it when missing.\n"
+    "Writes one small picture of every supported format, and one tape, snapshot and disk\n"
+    "image of each kind (the tapes and disks with two screens), into DIR, creating it when\n"
+    "missing.\n"
     "  --help     show this text\n"
     "  --version  show the version\n"};
 

@@ -63,10 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{".S\xff", D::Nothing}));
 
 // The table of formats and the dispatch agree: every row's extension, in either case,
-// reaches the row's decoder, and the decoder looked up by id is the row's.
+// reaches the row's decoder (a picture's through the tree itself), and the decoder looked
+// up by id is the row's.
 TEST(ImageFormats, EveryRowReachesItsDecoderThroughTheDispatch) {
   for (const ImageFormat& format : ImageFormats) {
-    EXPECT_EQ(ExtensionDispatch(format.Extension), format.Decoder) << format.Extension;
+    if (!format.IsContainer()) {
+      EXPECT_EQ(ExtensionDispatch(format.Extension), format.Decoder) << format.Extension;
+    }
     std::string lower(format.Extension);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
@@ -74,13 +77,15 @@ TEST(ImageFormats, EveryRowReachesItsDecoderThroughTheDispatch) {
     const ImageFormat* first = FormatOfDecoder(format.Decoder);
     ASSERT_NE(first, nullptr) << format.Extension;
     EXPECT_EQ(first->Decode, format.Decode) << format.Extension;
+    EXPECT_EQ(first->FindScreens, format.FindScreens) << format.Extension;
     EXPECT_EQ(first->Capacity, format.Capacity) << format.Extension;
   }
   EXPECT_EQ(FormatOfDecoder(DecoderId::Nothing), nullptr);
 }
 
-// The README's table of what the viewer shows names exactly the extensions the folder
-// list shows: its rows start with "| ." and list them comma separated in the first column.
+// The README's table of what the viewer shows names exactly the picture extensions the
+// folder list shows: its rows start with "| ." and list them comma separated in the first
+// column.
 TEST(ImageFormats, TheReadmeNamesExactlyTheListedExtensions) {
   std::ifstream readme(KADRIS_SOURCE_DIR "/README.md");
   ASSERT_TRUE(readme) << "README.md not found";
@@ -100,7 +105,7 @@ TEST(ImageFormats, TheReadmeNamesExactlyTheListedExtensions) {
   }
   std::multiset<std::string> listed;
   for (const ImageFormat& format : ImageFormats)
-    if (!format.ListPattern.empty()) listed.insert(std::string(format.Extension));
+    if (!format.ListPattern.empty() && !format.IsContainer()) listed.insert(std::string(format.Extension));
   EXPECT_EQ(named, listed);
 }
 

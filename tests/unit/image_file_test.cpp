@@ -143,11 +143,12 @@ TEST(OpenImage, TheLastByteOfEveryLayoutReachesItsPixel) {
     const Rgb blank = colorOf(c, 0);
     EXPECT_NE(colorOf(c, c.deciding.value), blank) << c.extension << ' ' << c.size;
   }
-  // Every format but the one that shows nothing has its case.
+  // Every picture format but the one that shows nothing has its case; the containers have
+  // theirs in the readers' fixtures.
   for (const ImageFormat& format : ImageFormats) {
     const bool covered =
         std::ranges::any_of(cases, [&](const Case& c) { return c.extension == format.Extension; });
-    EXPECT_TRUE(covered || format.Decoder == DecoderId::OtherHr) << format.Extension;
+    EXPECT_TRUE(covered || format.Decoder == DecoderId::OtherHr || format.IsContainer()) << format.Extension;
   }
 }
 

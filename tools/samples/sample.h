@@ -1,6 +1,6 @@
 #pragma once
-// Small pictures of every supported format, made by code: the viewer's demo pictures and
-// the tests' fixtures.
+// Small pictures of every supported format, and containers of them, made by code: the viewer's demo pictures
+// and the tests' fixtures.
 
 #include <cstdint>
 #include <string>
@@ -23,6 +23,8 @@ std::vector<Sample> TricolorSamples();
 std::vector<Sample> SixteenColorSamples();
 std::vector<Sample> HiResGigascreenSamples();
 std::vector<Sample> MgsSamples();
+// Tapes, snapshots and disk images around example screens.
+std::vector<Sample> ContainerSamples();
 
 // Every sample, in a stable order.
 std::vector<Sample> AllSamples();
