@@ -14,6 +14,7 @@
 
 #include "command_line.h"
 #include "configuration.h"
+#include "file_size_signal.h"
 #include "main_window.h"
 #include "russian_translation.h"
 #include "termination_signals.h"
@@ -49,22 +50,26 @@ bool IsOneOf(std::string_view arg, const std::string_view (&options)[N]) {
 }
 
 // Leaves Qt's options (and their values) to QApplication; refuses every other option.
-bool IsQtOption(std::string_view option, const kadris::NextArgument& next) {
+// Notes whether one of them chose the platform or the display.
+bool IsQtOption(std::string_view option, const kadris::NextArgument& next, bool& displayChosen) {
   if (const std::size_t equals = option.find('='); equals != std::string_view::npos)
     return IsOneOf(option.substr(0, equals), kQtAssignedOptions);
   if (IsOneOf(option, kQtValueOptions)) {
+    if (option == "-platform" || option == "-display") displayChosen = true;
     next();
     return true;
   }
   return IsOneOf(option, kQtFlags);
 }
 
-// Whether there is a display for Qt to show the window on: X needs DISPLAY, Wayland
-// WAYLAND_DISPLAY; a platform named by -platform or QT_QPA_PLATFORM is Qt's to judge.
-// Without any, QApplication would abort with advice to reinstall Qt.
-bool DisplayGiven(bool platformNamed) {
-  return platformNamed || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+// Whether Qt would find no display to open, where it aborts (exit 134) with the advice to
+// reinstall it: neither an X display nor a Wayland one is named, and no platform other
+// than X11's is chosen.
+bool NoDisplay() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && !platform.startsWith("xcb")) return false;
+  return qEnvironmentVariableIsEmpty("DISPLAY") &&
+         (!platform.isEmpty() || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
 }
 
 // Placing and centring the window is part of the program, and native Wayland lets no
@@ -85,14 +90,16 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // First of all: a desktop that ends the session in the program's first moments still
+  // gets the close a user would make.
+  kadris::CatchTerminationSignals();
+  kadris::LetWritesPastTheSizeLimitFail();
   // Read before Qt starts, so that --help and a wrong option never need a display. The
   // first operand is the file to show; QApplication gets the whole line.
   std::optional<std::string> file;
-  bool platformNamed = false;
+  bool displayChosen = false;
   const kadris::ArgumentReaders readers{[&](std::string_view option, const kadris::NextArgument& next) {
-                                          if (option == "-platform" || option.starts_with("-platform="))
-                                            platformNamed = true;
-                                          return IsQtOption(option, next);
+                                          return IsQtOption(option, next, displayChosen);
                                         },
                                         [&](std::string_view operand) {
                                           if (!file) file = operand;
@@ -100,10 +107,10 @@ int main(int argc, char* argv[]) {
                                         }};
   if (const std::optional<int> status = kadris::ReadCommandLine(argc, argv, kProgram, readers))
     return *status;
-  if (!DisplayGiven(platformNamed)) {
+  if (!displayChosen && NoDisplay()) {
     std::fputs(
-        "kadris: no display: neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no screen to show "
-        "the window on (kadris-convert makes PNG files of pictures without one)\n",
+        "kadris: no display to show pictures on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+        "kadris-convert writes them as PNG files without one\n",
         stderr);
     return 1;
   }

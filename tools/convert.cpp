@@ -6,6 +6,7 @@
 
 #include "decode_picture.h"
 #include "file_writer.h"
+#include "one_line.h"
 #include "picture_rows.h"
 #include "png_writer.h"
 
@@ -13,7 +14,7 @@ namespace kadris {
 namespace {
 
 void Report(std::FILE* errors, const std::string& name, const std::string& failure) {
-  std::fprintf(errors, "kadris-convert: %s: %s\n", name.c_str(), failure.c_str());
+  std::fprintf(errors, "kadris-convert: %s: %s\n", OneLine(name).c_str(), OneLine(failure).c_str());
 }
 
 // native() is the name's own bytes on this system: no conversion can merge two names.
@@ -21,10 +22,11 @@ std::string PngNameFor(const std::string& fileName) {
   return std::filesystem::path(fileName).filename().native() + ".png";
 }
 
-Status WritePng(const OutputFolder& folder, const std::string& name, const PictureRows& rows) {
+Status WritePng(const OutputFolder& folder, const std::string& name, const PictureRows& rows,
+                std::optional<FileIdentity> input) {
   std::string png;
   if (Status encoded = EncodePalettePng(rows, png); !encoded.Ok()) return encoded;
-  return folder.WriteWhole(name, png);
+  return folder.WriteWhole(name, png, {}, input);
 }
 
 // "FILE: mode M, border R,G,B, WxH".
@@ -50,12 +52,10 @@ int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* erro
   // Opened once: every PNG of the run lands in this folder, even if it is moved meanwhile.
   std::optional<OutputFolder> folder;
   if (!request.InfoOnly) {
-    std::error_code error;
-    std::filesystem::create_directories(request.OutputDirectory, error);
-    if (!error) folder.emplace(request.OutputDirectory);
-    const std::string reason = error ? error.message() : folder->Error().Reason();
-    if (!reason.empty()) {
-      Report(errors, request.OutputDirectory, reason);
+    Status made = CreateFolders(request.OutputDirectory);
+    if (made.Ok()) made = folder.emplace(request.OutputDirectory).Error();
+    if (!made.Ok()) {
+      Report(errors, request.OutputDirectory, made.Reason());
       return 1;
     }
   }
@@ -65,13 +65,13 @@ int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* erro
   for (const std::string& fileName : request.Files) {
     Status step = DecodePicture(screen, fileName);
     if (step.Ok() && request.InfoOnly) {
-      std::fprintf(output, "%s\n", InfoLine(fileName, screen).c_str());
+      std::fprintf(output, "%s\n", OneLine(InfoLine(fileName, screen)).c_str());
     } else if (step.Ok()) {
       const std::string png = PngPathFor(request.OutputDirectory, fileName);
       if (const auto earlier = written.find(png); earlier != written.end()) {
         step = Status::Failed(png + " is already written from " + earlier->second);
       } else {
-        step = WritePng(*folder, PngNameFor(fileName), ShownPictureRows(screen));
+        step = WritePng(*folder, PngNameFor(fileName), ShownPictureRows(screen), IdentityOf(fileName));
         if (step.Ok())
           written.emplace(png, fileName);
         else

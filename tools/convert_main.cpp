@@ -8,6 +8,7 @@
 
 #include "command_line.h"
 #include "convert.h"
+#include "file_size_signal.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr kadris::ProgramText kProgram = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kadris::LetWritesPastTheSizeLimitFail();
   kadris::ConvertRequest request;
   const kadris::ArgumentReaders readers{[&](std::string_view option, const kadris::NextArgument& next) {
                                           if (option == "--info") {

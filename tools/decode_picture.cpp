@@ -1,11 +1,21 @@
 #include "decode_picture.h"
 
+#include <sys/stat.h>
+
 #include "open_image.h"
+#include "regular_file.h"
 
 namespace kadris {
 
 Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
-  return WhyNoPicture(OpenImageFile(screen, fileName), sizes);
+  const OpenOutcome outcome = OpenImageFile(screen, fileName);
+  // The extension is judged before the file is opened; a folder is named as one whatever
+  // its name, rather than as a file of no picture format.
+  struct stat status {};
+  if (outcome.Decoder == DecoderId::Nothing && ::stat(fileName.c_str(), &status) == 0 &&
+      S_ISDIR(status.st_mode))
+    return Status::Failed(TypeProblem(status.st_mode)->Message());
+  return WhyNoPicture(outcome, sizes);
 }
 
 Status DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes, std::string_view extension,
