@@ -1,5 +1,6 @@
 #include "decode_picture.h"
 
+#include "formats.h"
 #include "open_image.h"
 #include "scr.h"
 
@@ -28,6 +29,14 @@ Status PictureOf(const OpenOutcome& outcome, ScrSizes sizes) {
 
 Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
   return PictureOf(OpenImageFile(screen, fileName), sizes);
+}
+
+Status DecodeScreen(Screen& screen, const std::string& fileName, int screenIndex, ScreensOfFile& screens) {
+  const OpenOutcome outcome = OpenImageFile(screen, fileName, screenIndex);
+  const ImageFormat* format = FormatOfDecoder(outcome.Decoder);
+  screens.Container = format && format->IsContainer();
+  screens.Count = outcome.ScreenCount;
+  return PictureOf(outcome, ScrSizes::LayoutRule);
 }
 
 Status DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes, std::string_view extension,
