@@ -15,6 +15,11 @@ png_size() {
 # The tapes, snapshots and disk images kadris-samples writes.
 container_samples=(game.tap game.tzx game.pzx game.sna game.z80 game.szx disk.trd disk.scl 'loading.$c')
 
+# A tape without a screen: its one block is a byte longer than a screen.
+write_tape_without_screen() {
+  { printf '\x03\x1b\xff'; head -c 6913 /dev/zero; printf '\xff'; } >"$1"
+}
+
 # convert_first_screens CONVERT SAMPLES SCREENS: the first screen of each container sample in
 # SAMPLES, as the converter writes it, to SCREENS/NAME.png.
 convert_first_screens() {

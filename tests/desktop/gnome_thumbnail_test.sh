@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # GNOME's own thumbnail factory (gnome-desktop, through python3-gi, as Nautilus uses it)
 # makes the large preview of every sample whose extension the installed file types glob:
-# 256x192, and of a tape, snapshot or disk image its first screen, pixel for pixel. The factory runs the thumbnailer entry's command in its bubblewrap sandbox, where
+# 256x192, and of a tape, snapshot or disk image its first screen, pixel for pixel; a tape
+# without a screen gets none. The factory runs the thumbnailer entry's command in its bubblewrap sandbox, where
 # only /usr is visible, so the package is installed for it (root under CI only).
 # Usage: gnome_thumbnail_test.sh BUILD_DIR
 set -uo pipefail
@@ -18,16 +19,21 @@ build_packages "$build"
 install_package
 
 globbed_samples
+write_tape_without_screen "$work/program.tap"
 
 # A fresh cache: the factory records failures there and would not try such a file again.
 mkdir "$work/home" "$work/previews"
 env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_CACHE_HOME="$work/cache" \
-  "$python" "$(dirname "$0")/gnome_thumbnail_probe.py" --save "$work/previews" "${samples[@]}" \
+  "$python" "$(dirname "$0")/gnome_thumbnail_probe.py" --save "$work/previews" "${samples[@]}" "$work/program.tap" \
   >"$work/probe.out" 2>"$work/probe.err" ||
   { cat "$work/probe.err" >&2; fail "the probe did not run"; }
 cat "$work/probe.out"
-[[ $(wc -l <"$work/probe.out") -eq ${#samples[@]} ]] || fail "not every sample answered"
+[[ $(wc -l <"$work/probe.out") -eq $((${#samples[@]} + 1)) ]] || fail "not every sample answered"
 while read -r path type result; do
+  if [[ $path == "$work/program.tap" ]]; then
+    [[ $result == failed:* ]] || fail "the tape without a screen: $result"
+    continue
+  fi
   [[ $type == image/x-spectrum-* ]] || fail "$(basename "$path") has the type $type"
   [[ $result == 256x192 ]] || fail "$(basename "$path"): $result"
 done <"$work/probe.out"

@@ -28,8 +28,7 @@ mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
 "$samples" "$work/samples" >/dev/null || fail "kadris-samples"
 # A Windows screensaver: a program named .scr, of a size no screen layout has.
 { printf 'MZ'; head -c 40958 /dev/zero; } >"$work/screensaver.scr"
-# A tape whose one block is a byte longer than a screen.
-{ printf '\x03\x1b\xff'; head -c 6913 /dev/zero; printf '\xff'; } >"$work/program.tap"
+write_tape_without_screen "$work/program.tap"
 
 # The extensions our file types claim by name (the others keep established types).
 mapfile -t globbed < <(grep -o 'glob pattern="\*\.[a-z0-9]*"' "$build/data/kadris.xml" | sed 's/.*\*\.//; s/"//')

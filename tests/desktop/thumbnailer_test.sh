@@ -32,9 +32,8 @@ echo "ok: $count samples at 128, 256 and 512"
 { printf 'MZ'; head -c 40958 /dev/zero; } >"$work/small-screensaver.scr"
 printf 'hello\n' >"$work/notes.txt"
 head -c 12289 /dev/zero >"$work/wide.hgr"
-# Containers without a screen: a tape whose one block is a byte longer than a screen, and
-# a TZX of its header alone.
-{ printf '\x03\x1b\xff'; head -c 6913 /dev/zero; printf '\xff'; } >"$work/program.tap"
+# Containers without a screen: a tape, and a TZX of its header alone.
+write_tape_without_screen "$work/program.tap"
 printf 'ZXTape!\x1a\x01\x14' >"$work/empty.tzx"
 mkdir "$work/none"
 for input in "$work/screensaver.scr" "$work/small-screensaver.scr" "$work/notes.txt" "$work/wide.hgr" \
