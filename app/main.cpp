@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QIcon>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -13,6 +14,7 @@
 
 #include "command_line.h"
 #include "configuration.h"
+#include "file_size_signal.h"
 #include "main_window.h"
 #include "russian_translation.h"
 #include "termination_signals.h"
@@ -48,14 +50,26 @@ bool IsOneOf(std::string_view arg, const std::string_view (&options)[N]) {
 }
 
 // Leaves Qt's options (and their values) to QApplication; refuses every other option.
-bool IsQtOption(std::string_view option, const kadris::NextArgument& next) {
+// Notes whether one of them chose the platform or the display.
+bool IsQtOption(std::string_view option, const kadris::NextArgument& next, bool& displayChosen) {
   if (const std::size_t equals = option.find('='); equals != std::string_view::npos)
     return IsOneOf(option.substr(0, equals), kQtAssignedOptions);
   if (IsOneOf(option, kQtValueOptions)) {
+    if (option == "-platform" || option == "-display") displayChosen = true;
     next();
     return true;
   }
   return IsOneOf(option, kQtFlags);
+}
+
+// Whether Qt would find no display to open, where it aborts (exit 134) with the advice to
+// reinstall it: neither an X display nor a Wayland one is named, and no platform other
+// than X11's is chosen.
+bool NoDisplay() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && !platform.startsWith("xcb")) return false;
+  return qEnvironmentVariableIsEmpty("DISPLAY") &&
+         (!platform.isEmpty() || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
 }
 
 // Placing and centring the window is part of the program, and native Wayland lets no
@@ -76,15 +90,30 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // First of all: a desktop that ends the session in the program's first moments still
+  // gets the close a user would make.
+  kadris::CatchTerminationSignals();
+  kadris::LetWritesPastTheSizeLimitFail();
   // Read before Qt starts, so that --help and a wrong option never need a display. The
   // first operand is the file to show; QApplication gets the whole line.
   std::optional<std::string> file;
-  const kadris::ArgumentReaders readers{IsQtOption, [&](std::string_view operand) {
+  bool displayChosen = false;
+  const kadris::ArgumentReaders readers{[&](std::string_view option, const kadris::NextArgument& next) {
+                                          return IsQtOption(option, next, displayChosen);
+                                        },
+                                        [&](std::string_view operand) {
                                           if (!file) file = operand;
                                           return true;
                                         }};
   if (const std::optional<int> status = kadris::ReadCommandLine(argc, argv, kProgram, readers))
     return *status;
+  if (!displayChosen && NoDisplay()) {
+    std::fputs(
+        "kadris: no display to show pictures on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+        "kadris-convert writes them as PNG files without one\n",
+        stderr);
+    return 1;
+  }
 
   PreferXWayland();
   QApplication application(argc, argv);

@@ -33,25 +33,21 @@ std::optional<FileError> TypeProblem(mode_t mode) {
 
 RegularFile::RegularFile(const std::filesystem::path& path) : RegularFile(AT_FDCWD, path) {}
 
-RegularFile::RegularFile(int folder, const std::filesystem::path& path) {
-  fd_ = ::openat(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd_ < 0) {
+RegularFile::RegularFile(int folder, const std::filesystem::path& path)
+    : fd_(::openat(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {
+  if (!fd_.Valid()) {
     const int code = errno;
     error_ = FileError{code == ENOENT || code == ENOTDIR ? FileProblem::Missing : FileProblem::System, code};
     return;
   }
   struct stat status {};
-  if (::fstat(fd_, &status) != 0) {
+  if (::fstat(fd_.Get(), &status) != 0) {
     error_ = FileError{FileProblem::System, errno};
   } else if (std::optional<FileError> problem = TypeProblem(status.st_mode)) {
     error_ = problem;
   } else {
     size_ = static_cast<std::uint64_t>(status.st_size);
   }
-}
-
-RegularFile::~RegularFile() {
-  if (fd_ >= 0) ::close(fd_);
 }
 
 RegularFile::Read RegularFile::ReadStart(std::span<char> buffer) const {
@@ -68,7 +64,7 @@ RegularFile::Read RegularFile::ReadStart(void* buffer, std::size_t capacity) con
   char* const bytes = static_cast<char*>(buffer);
   std::size_t done = 0;
   while (done < wanted) {
-    const ssize_t n = ::pread(fd_, bytes + done, wanted - done, static_cast<off_t>(done));
+    const ssize_t n = ::pread(fd_.Get(), bytes + done, wanted - done, static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return {done, FileError{FileProblem::System, errno}};
     if (n == 0) return {done, FileError{FileProblem::Shrank}};

@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 
+#include "descriptor.h"
+
 namespace kadris {
 
 enum class FileProblem {
@@ -42,9 +44,6 @@ class RegularFile {
   explicit RegularFile(const std::filesystem::path& path);
   // The same, for `path` taken from the open folder `folder` as openat takes it.
   RegularFile(int folder, const std::filesystem::path& path);
-  ~RegularFile();
-  RegularFile(const RegularFile&) = delete;
-  RegularFile& operator=(const RegularFile&) = delete;
 
   // Why the file is not open; nothing when it is.
   const std::optional<FileError>& Error() const { return error_; }
@@ -63,7 +62,7 @@ class RegularFile {
  private:
   Read ReadStart(void* buffer, std::size_t capacity) const;
 
-  int fd_ = -1;
+  Descriptor fd_;
   std::uint64_t size_ = 0;
   std::optional<FileError> error_;
 };

@@ -7,12 +7,12 @@
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <utility>
 
 #include "file_writer.h"
 #include "regular_file.h"
+#include "temporary_name.h"
 #include "write_all.h"
 
 namespace kadris {
@@ -22,10 +22,6 @@ namespace fs = std::filesystem;
 
 // As many links as the kernel itself follows before it calls a chain a loop.
 constexpr int kMostLinks = 40;
-
-// How much of the target's name its temporary files carry: enough to tell whose they are,
-// short enough that a name near the length limit fails on its own account.
-constexpr std::size_t kNameKept = 200;
 
 Status Reason(int code) { return Status::Failed(std::strerror(code)); }
 
@@ -72,14 +68,19 @@ Status FollowLinks(int start, std::string name, Target& target) {
   return Reason(ELOOP);
 }
 
-// Permission bits all cleared are the user's "read-only", kept even by a user whom the
-// system would let write (root): replacing such a file would undo the user's choice.
 Status RefusalOf(const Target& target, const struct stat& existing) {
-  if (const std::optional<FileError> problem = TypeProblem(existing.st_mode))
-    return Status::Failed(problem->Message());
-  if ((existing.st_mode & 0222) == 0) return Status::Failed("read-only");
+  if (Status refusal = ExistingFileRefusal(existing.st_mode); !refusal.Ok()) return refusal;
   if (::faccessat(target.folder, target.name.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
   return Status::Success();
+}
+
+// A link left where a file is written: whether it leads anywhere tells the user what to
+// look for.
+Status LinkRefusal(const Target& target) {
+  struct stat linked {};
+  if (::fstatat(target.folder, target.name.c_str(), &linked, 0) != 0 && errno == ENOENT)
+    return Status::Failed("is a dangling symbolic link");
+  return Status::Failed("is a symbolic link");
 }
 
 Status FolderRefusal(int folder) {
@@ -90,36 +91,15 @@ Status FolderRefusal(int folder) {
   return Status::Success();
 }
 
-// Temporary files are named ".NAME.new-PID-N", so that a later writer can tell whose one
-// is left over.
-std::string TemporaryPrefix(std::string_view name) {
-  std::string prefix(1, '.');
-  prefix += name.substr(0, kNameKept);
-  prefix += ".new-";
-  return prefix;
-}
-
-std::string TemporaryName(const std::string& prefix) {
+std::string NextTemporaryName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
-  return prefix + std::to_string(::getpid()) + '-' + std::to_string(counter++);
+  return TemporaryName(target, ::getpid(), counter++);
 }
 
-std::optional<pid_t> WriterOf(std::string_view name, std::string_view prefix) {
-  if (!name.starts_with(prefix)) return std::nullopt;
-  name.remove_prefix(prefix.size());
-  const std::size_t dash = name.find('-');
-  if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return std::nullopt;
-  for (const char c : name.substr(dash + 1))
-    if (c < '0' || c > '9') return std::nullopt;
-  pid_t pid = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
-  if (error != std::errc() || end != name.data() + dash || pid <= 0) return std::nullopt;
-  return pid;
-}
-
-// Removes what a writer killed between naming its temporary file and renaming it left
-// behind. A live writer's file is kept: it is about to be renamed.
-void RemoveStaleTemporaries(int folder, const std::string& prefix) {
+// Removes what writers killed between naming their temporary file and renaming it left
+// behind. A live writer's file is kept: it is about to be renamed. So is every file whose
+// writer cannot be looked up from here (another machine's, another boot's, a sandbox's).
+void RemoveStaleTemporaries(int folder) {
   const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   DIR* const listing = ::fdopendir(fd);
@@ -128,7 +108,7 @@ void RemoveStaleTemporaries(int folder, const std::string& prefix) {
     return;
   }
   while (const dirent* entry = ::readdir(listing)) {
-    const auto pid = WriterOf(entry->d_name, prefix);
+    const std::optional<pid_t> pid = WriterOfTemporary(entry->d_name);
     if (!pid || *pid == ::getpid()) continue;
     if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;
     ::unlinkat(fd, entry->d_name, 0);
@@ -155,14 +135,14 @@ struct Temporary {
 // An unnamed file gets its name only once it is complete, so a writer killed while
 // writing leaves nothing. Neither name nor failure when the kernel or the file system
 // cannot make or name one: a named temporary file does then.
-Temporary WriteUnnamedThenLink(int folder, const std::string& prefix, std::string_view bytes, int mode) {
+Temporary WriteUnnamedThenLink(int folder, const std::string& target, std::string_view bytes, int mode) {
   Descriptor fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
   if (!fd.Valid()) return {};
   if (!Fill(fd.Get(), bytes, mode)) return {std::nullopt, Reason(errno)};
   // Linking an open descriptor by itself needs a privilege; through /proc it does not.
   const std::string descriptorPath = "/proc/self/fd/" + std::to_string(fd.Get());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = TemporaryName(prefix);
+    std::string name = NextTemporaryName(target);
     if (::linkat(fd.Get(), "", folder, name.c_str(), AT_EMPTY_PATH) == 0 ||
         ::linkat(AT_FDCWD, descriptorPath.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
       return {std::move(name), Status::Success()};
@@ -171,9 +151,9 @@ Temporary WriteUnnamedThenLink(int folder, const std::string& prefix, std::strin
   return {};
 }
 
-Temporary WriteNamed(int folder, const std::string& prefix, std::string_view bytes, int mode) {
+Temporary WriteNamed(int folder, const std::string& target, std::string_view bytes, int mode) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = TemporaryName(prefix);
+    std::string name = NextTemporaryName(target);
     Descriptor fd(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd.Valid() && errno == EEXIST) continue;
     if (!fd.Valid()) return {std::nullopt, Reason(errno)};
@@ -187,9 +167,11 @@ Temporary WriteNamed(int folder, const std::string& prefix, std::string_view byt
 
 }  // namespace
 
-OutputFolder::OutputFolder(const fs::path& folder) : OutputFolder(OpenFolder(AT_FDCWD, folder.c_str())) {}
+OutputFolder::OutputFolder(const fs::path& folder, Temporaries temporaries)
+    : OutputFolder(OpenFolder(AT_FDCWD, folder.c_str()), temporaries) {}
 
-OutputFolder::OutputFolder(Descriptor folder) : fd_(std::move(folder)) {
+OutputFolder::OutputFolder(Descriptor folder, Temporaries temporaries)
+    : fd_(std::move(folder)), temporaries_(temporaries) {
   if (!fd_.Valid()) error_ = Reason(errno);
 }
 
@@ -199,23 +181,32 @@ Status OutputFolder::Refusal() const {
 }
 
 Status OutputFolder::WriteWhole(const std::string& name, std::string_view bytes,
-                                const StillCurrent& stillCurrent) const {
+                                const StillCurrent& stillCurrent, std::optional<FileIdentity> notInto) const {
   if (!error_.Ok()) return error_;
+  if (NamesNoFile(name)) return Status::Failed(FileError{FileProblem::Directory}.Message());
   Target target;
-  if (Status failure = FollowLinks(fd_.Get(), name, target); !failure.Ok()) return failure;
+  target.folder = fd_.Get();
+  target.name = name;
   struct stat existing {};
   const bool replaces = ::fstatat(target.folder, target.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
   if (!replaces && errno != ENOENT) return Reason(errno);
   if (replaces) {
+    if (S_ISLNK(existing.st_mode)) return LinkRefusal(target);
+    if (notInto && *notInto == FileIdentity{existing.st_dev, existing.st_ino})
+      return Status::Failed(InputFileRefusal);
     if (Status refusal = RefusalOf(target, existing); !refusal.Ok()) return refusal;
   }
   if (Status refusal = FolderRefusal(target.folder); !refusal.Ok()) return refusal;
 
-  const std::string prefix = TemporaryPrefix(target.name);
-  RemoveStaleTemporaries(target.folder, prefix);
+  // Once per folder: a run that writes thousands of files lists it once, not per file.
+  if (!cleaned_) RemoveStaleTemporaries(target.folder);
+  cleaned_ = true;
   const int mode = replaces ? static_cast<int>(existing.st_mode & 07777) : kCreationMode;
-  Temporary temporary = WriteUnnamedThenLink(target.folder, prefix, bytes, mode);
-  if (!temporary.name && temporary.failure.Ok()) temporary = WriteNamed(target.folder, prefix, bytes, mode);
+  Temporary temporary;
+  if (temporaries_ == Temporaries::UnnamedWherePossible)
+    temporary = WriteUnnamedThenLink(target.folder, target.name, bytes, mode);
+  if (!temporary.name && temporary.failure.Ok())
+    temporary = WriteNamed(target.folder, target.name, bytes, mode);
   if (!temporary.failure.Ok()) return temporary.failure;
   if (stillCurrent && !stillCurrent()) {
     ::unlinkat(target.folder, temporary.name->c_str(), 0);
@@ -226,14 +217,23 @@ Status OutputFolder::WriteWhole(const std::string& name, std::string_view bytes,
     ::unlinkat(target.folder, temporary.name->c_str(), 0);
     return Reason(code);
   }
-  // The new name on the disk too; a folder open without read access cannot be synced.
-  ::fsync(target.folder);
+  // The new name on the disk too. A folder open without read access (EBADF), or on a file
+  // system that syncs no folders (EINVAL), cannot be synced; any other failure means the
+  // rename may not survive a crash, which the caller is told.
+  if (::fsync(target.folder) != 0 && errno != EBADF && errno != EINVAL) return Reason(errno);
   return Status::Success();
 }
 
+namespace {
+
+OutputFolder FolderOf(const fs::path& file) {
+  return OutputFolder(file.has_parent_path() ? file.parent_path() : fs::path("."));
+}
+
+}  // namespace
+
 Status WriteFileWhole(const fs::path& file, std::string_view bytes) {
-  const OutputFolder folder(file.has_parent_path() ? file.parent_path() : fs::path("."));
-  return folder.WriteWhole(file.filename().string(), bytes);
+  return FolderOf(file).WriteWhole(file.filename().string(), bytes);
 }
 
 // The target holds the folder the chain ends in: the one the chain went to, or the

@@ -4,7 +4,15 @@
 
 #include <cerrno>
 
+#include "regular_file.h"
+
 namespace kadris {
+
+Status ExistingFileRefusal(mode_t mode) {
+  if (const std::optional<FileError> problem = TypeProblem(mode)) return Status::Failed(problem->Message());
+  if ((mode & 0222) == 0) return Status::Failed("read-only");
+  return Status::Success();
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

@@ -21,15 +21,16 @@ Status ContainerSizeFailure(std::uint64_t fileSize) {
                         " MiB a tape, snapshot or disk image may have");
 }
 
-Status ShowContainerScreen(Screen& screen, ScreenFinder find, std::span<const std::uint8_t> file,
-                                int index, int& screenCount) {
+Status ShowContainerScreen(Screen& screen, ScreenFinder find, std::span<const std::uint8_t> file, int index,
+                           int& screenCount) {
   screenCount = 0;
   if (Status size = ContainerSizeFailure(file.size()); !size.Ok()) return size;
   const std::vector<FoundScreen> screens = find(file);
   screenCount = static_cast<int>(screens.size());
   if (screens.empty()) return Status::Failed("holds no screen");
   if (index < 0 || index >= screenCount)
-    return Status::Failed("holds no screen " + std::to_string(index + 1) + ", only " + std::to_string(screenCount));
+    return Status::Failed("holds no screen " + std::to_string(index + 1) + ", only " +
+                          std::to_string(screenCount));
   DrawFoundScreen(screen, screens[static_cast<std::size_t>(index)]);
   return Status::Success();
 }

@@ -18,8 +18,8 @@ void DrawFoundScreen(Screen& screen, const FoundScreen& found);
 // Draws screen `index` of the container `file` as `find` reads it, and says how many
 // screens the file holds in `screenCount`. A file larger than ContainerCapacity holds none.
 // A failure when the file holds no screen, or no screen `index`.
-Status ShowContainerScreen(Screen& screen, ScreenFinder find, std::span<const std::uint8_t> file,
-                                int index, int& screenCount);
+Status ShowContainerScreen(Screen& screen, ScreenFinder find, std::span<const std::uint8_t> file, int index,
+                           int& screenCount);
 
 // Why a container of `fileSize` bytes is not read at all, if it is not: larger than
 // ContainerCapacity.

@@ -37,7 +37,7 @@ void ShowContainer(Screen& screen, const ImageFormat& format, std::span<const st
 
 // Reads a container whole: the file's size first, so that one past the cap is never read.
 Status ReadWholeContainer(const std::string& fileName, std::vector<std::uint8_t>& bytes,
-                               std::uint64_t& fileSize) {
+                          std::uint64_t& fileSize) {
   const RegularFile file(fileName);
   if (file.Error()) return Status::Failed(file.Error()->Message());
   fileSize = file.Size();

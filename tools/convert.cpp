@@ -8,6 +8,7 @@
 
 #include "decode_picture.h"
 #include "file_writer.h"
+#include "one_line.h"
 #include "picture_rows.h"
 #include "png_writer.h"
 
@@ -15,7 +16,7 @@ namespace kadris {
 namespace {
 
 void Report(std::FILE* errors, const std::string& name, const std::string& failure) {
-  std::fprintf(errors, "kadris-convert: %s: %s\n", name.c_str(), failure.c_str());
+  std::fprintf(errors, "kadris-convert: %s: %s\n", OneLine(name).c_str(), OneLine(failure).c_str());
 }
 
 // The PNG a screen is written to: NAME.png, NAME the file's last path component byte for
@@ -38,10 +39,11 @@ int LastScreen(const ConvertRequest& request, const ScreensOfFile& screens, int 
   return screens.Container && every ? screens.Count - 1 : first;
 }
 
-Status WritePng(const OutputFolder& folder, const std::string& name, const PictureRows& rows) {
+Status WritePng(const OutputFolder& folder, const std::string& name, const PictureRows& rows,
+                std::optional<FileIdentity> input) {
   std::string png;
   if (Status encoded = EncodePalettePng(rows, png); !encoded.Ok()) return encoded;
-  return folder.WriteWhole(name, png);
+  return folder.WriteWhole(name, png, {}, input);
 }
 
 // "FILE: mode M, border R,G,B, WxH" for a picture file; "FILE: screen K/N: mode ..." for
@@ -78,7 +80,8 @@ class PngOutput {
     const std::string path = directory_ + name;
     if (const auto earlier = written_.find(path); earlier != written_.end())
       return Status::Failed(path + " is already written from " + earlier->second);
-    if (const Status step = WritePng(folder_, name, ShownPictureRows(screen)); !step.Ok())
+    if (const Status step = WritePng(folder_, name, ShownPictureRows(screen), IdentityOf(fileName));
+        !step.Ok())
       return Status::Failed(path + ": " + step.Reason());
     written_.emplace(path, fileName);
     return Status::Success();
@@ -97,12 +100,10 @@ int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* erro
   std::optional<OutputFolder> folder;
   std::optional<PngOutput> pngs;
   if (!request.InfoOnly) {
-    std::error_code error;
-    std::filesystem::create_directories(request.OutputDirectory, error);
-    if (!error) folder.emplace(request.OutputDirectory);
-    const std::string reason = error ? error.message() : folder->Error().Reason();
-    if (!reason.empty()) {
-      Report(errors, request.OutputDirectory, reason);
+    Status made = CreateFolders(request.OutputDirectory);
+    if (made.Ok()) made = folder.emplace(request.OutputDirectory).Error();
+    if (!made.Ok()) {
+      Report(errors, request.OutputDirectory, made.Reason());
       return 1;
     }
     pngs.emplace(*folder, request.OutputDirectory);
@@ -122,7 +123,7 @@ int RunConvert(const ConvertRequest& request, std::FILE* output, std::FILE* erro
     // cannot be decoded (the file changed meanwhile) ends the file.
     for (int index = first; decoded.Ok();) {
       if (request.InfoOnly)
-        std::fprintf(output, "%s\n", InfoLine(fileName, screens, index, screen).c_str());
+        std::fprintf(output, "%s\n", OneLine(InfoLine(fileName, screens, index, screen)).c_str());
       else
         report(fileName, pngs->Write(fileName, PngNameFor(fileName, request, screens, index), screen));
       if (++index > LastScreen(request, screens, first)) break;

@@ -9,6 +9,7 @@
 
 #include "command_line.h"
 #include "convert.h"
+#include "file_size_signal.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ std::optional<int> ScreenNumberOf(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kadris::LetWritesPastTheSizeLimitFail();
   kadris::ConvertRequest request;
   bool screensChosen = false;  // -a and -n exclude each other, and each is given once
   const auto choose = [&](kadris::ScreenChoice choice) {

@@ -1,7 +1,10 @@
 #include "decode_picture.h"
 
+#include <sys/stat.h>
+
 #include "formats.h"
 #include "open_image.h"
+#include "regular_file.h"
 #include "scr.h"
 
 namespace kadris {
@@ -25,10 +28,21 @@ Status PictureOf(const OpenOutcome& outcome, ScrSizes sizes) {
   }
 }
 
+// PictureOf a file opened by its name.
+Status PictureOfFile(const OpenOutcome& outcome, const std::string& fileName, ScrSizes sizes) {
+  // The extension is judged before the file is opened; a folder is named as one whatever
+  // its name, rather than as a file of no picture format.
+  struct stat status {};
+  if (outcome.Decoder == DecoderId::Nothing && ::stat(fileName.c_str(), &status) == 0 &&
+      S_ISDIR(status.st_mode))
+    return Status::Failed(TypeProblem(status.st_mode)->Message());
+  return PictureOf(outcome, sizes);
+}
+
 }  // namespace
 
 Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
-  return PictureOf(OpenImageFile(screen, fileName), sizes);
+  return PictureOfFile(OpenImageFile(screen, fileName), fileName, sizes);
 }
 
 Status DecodeScreen(Screen& screen, const std::string& fileName, int screenIndex, ScreensOfFile& screens) {
@@ -36,7 +50,7 @@ Status DecodeScreen(Screen& screen, const std::string& fileName, int screenIndex
   const ImageFormat* format = FormatOfDecoder(outcome.Decoder);
   screens.Container = format && format->IsContainer();
   screens.Count = outcome.ScreenCount;
-  return PictureOf(outcome, ScrSizes::LayoutRule);
+  return PictureOfFile(outcome, fileName, ScrSizes::LayoutRule);
 }
 
 Status DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes, std::string_view extension,

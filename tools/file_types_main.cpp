@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_size_signal.h"
 #include "file_writer.h"
 #include "formats.h"
 
@@ -183,6 +184,7 @@ bool Fill(const char* templatePath, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kadris::LetWritesPastTheSizeLimitFail();
   const std::string_view command = argc > 1 ? argv[1] : "";
   std::string text;
   bool made = false;

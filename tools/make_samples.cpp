@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "command_line.h"
+#include "file_size_signal.h"
 #include "file_writer.h"
 #include "sample.h"
 
@@ -25,6 +26,7 @@ constexpr kadris::ProgramText kProgram = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kadris::LetWritesPastTheSizeLimitFail();
   std::string dirName;
   const kadris::ArgumentReaders readers{nullptr, [&](std::string_view operand) {
                                           if (!dirName.empty()) return false;
@@ -35,16 +37,16 @@ int main(int argc, char** argv) {
     return *status;
   if (dirName.empty()) return kadris::Usage(kProgram, stderr, 2);
   const std::filesystem::path dir = dirName;
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (error) {
-    std::fprintf(stderr, "kadris-samples: %s: %s\n", dir.c_str(), error.message().c_str());
+  kadris::Status made = kadris::CreateFolders(dir);
+  std::optional<kadris::OutputFolder> folder;
+  if (made.Ok()) made = folder.emplace(dir).Error();
+  if (!made.Ok()) {
+    std::fprintf(stderr, "kadris-samples: %s: %s\n", dir.c_str(), made.Reason().c_str());
     return 1;
   }
-  const kadris::OutputFolder folder(dir);
   for (const kadris::Sample& sample : kadris::AllSamples()) {
     const std::string_view bytes(reinterpret_cast<const char*>(sample.Bytes.data()), sample.Bytes.size());
-    if (const kadris::Status written = folder.WriteWhole(sample.FileName, bytes); !written.Ok()) {
+    if (const kadris::Status written = folder->WriteWhole(sample.FileName, bytes); !written.Ok()) {
       std::fprintf(stderr, "kadris-samples: %s: %s\n", (dir / sample.FileName).c_str(),
                    written.Reason().c_str());
       return 1;

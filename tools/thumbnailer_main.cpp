@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "command_line.h"
+#include "file_size_signal.h"
 #include "file_writer.h"
+#include "one_line.h"
 #include "png_writer.h"
 #include "preview.h"
 #include "thumbnail.h"
@@ -31,9 +33,16 @@ int SizeOf(std::string_view text) {
   return size <= kadris::LargestThumbnailSide ? size : 0;
 }
 
+// Names the argument that is wrong and what it may be, before the usage.
+void ReportSize(std::string_view text) {
+  std::fprintf(stderr, "kadris-thumbnailer: -s %s: SIZE is a whole number of pixels from 1 to %d\n",
+               kadris::OneLine(text).c_str(), kadris::LargestThumbnailSide);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  kadris::LetWritesPastTheSizeLimitFail();
   int size = 0;
   std::string files[2];
   int fileCount = 0;
@@ -41,6 +50,7 @@ int main(int argc, char** argv) {
                                           if (option != "-s") return false;
                                           const std::optional<std::string_view> value = next();
                                           size = value ? SizeOf(*value) : 0;
+                                          if (value && size == 0) ReportSize(*value);
                                           return size != 0;
                                         },
                                         [&](std::string_view operand) {
@@ -59,14 +69,16 @@ int main(int argc, char** argv) {
   kadris::Status made = kadris::MakePreview(input, size, thumbnail);
   if (made.Ok()) made = kadris::EncodeRgbPng(thumbnail, png);
   if (!made.Ok()) {
-    std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", input.c_str(), made.Reason().c_str());
+    std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", kadris::OneLine(input).c_str(),
+                 kadris::OneLine(made.Reason()).c_str());
     return 1;
   }
   // In place, not renamed over: a caller that created OUTPUT and holds it open (Xfce's
   // tumbler) reads the picture back through its own descriptor.
   if (const kadris::Status written = kadris::WriteFileInPlace(output, png, kadris::IdentityOf(input));
       !written.Ok()) {
-    std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", output.c_str(), written.Reason().c_str());
+    std::fprintf(stderr, "kadris-thumbnailer: %s: %s\n", kadris::OneLine(output).c_str(),
+                 kadris::OneLine(written.Reason()).c_str());
     return 1;
   }
   return 0;

@@ -37,5 +37,16 @@ for program in "$@"; do
     >/dev/null 2>"$work/err"
   status=$?
   [[ $status -eq 124 ]] || fail "kadris -platform offscreen without a display exited $status: $(cat "$work/err")"
+
+  # Without a display, and none chosen: one line that says so and names the converter,
+  # exit 1, and no settings file made.
+  head -c 6912 /dev/zero >"$work/pic.scr"
+  mkdir -p "$work/headless" && cp "$program" "$work/headless/kadris"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/headless/kadris" "$work/pic.scr" >"$work/out" 2>"$work/err"
+  status=$?
+  [[ $status -eq 1 ]] || fail "kadris FILE without a display exited $status: $(cat "$work/err")"
+  [[ ! -s "$work/out" && $(wc -l <"$work/err") -eq 1 ]] || fail "kadris without a display: $(cat "$work/err")"
+  grep -q '^kadris: no display.*kadris-convert' "$work/err" || fail "kadris without a display: $(cat "$work/err")"
+  [[ $(ls -A "$work/headless") == kadris ]] || fail "kadris without a display wrote $(ls -A "$work/headless")"
 done
 echo "help: all checks passed"

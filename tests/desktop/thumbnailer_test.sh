@@ -46,8 +46,10 @@ for input in "$work/screensaver.scr" "$work/small-screensaver.scr" "$work/notes.
 done
 
 # OUTPUT as a caller leaves it. Each case: what lies there before the run, the input (@ for
-# OUTPUT itself, @.scr for the file the setup made beside it), the exit status wanted, and how OUTPUT must look afterwards. A refusal
-# exits 1 with a reason and leaves OUTPUT as it was: its type, size, inode, mode and bytes.
+# OUTPUT itself, @.scr for the file the setup made beside it), the exit status wanted, and
+# how OUTPUT must look afterwards. A refusal or a write the system cannot take exits 1 with
+# a reason and leaves OUTPUT as it was: its type, size, inode, mode and bytes. A read-only
+# OUTPUT is refused by root too, as the converter refuses one.
 picture="$work/samples/$(ls "$work/samples" | grep -i '\.scr$' | head -1)"
 state() { stat -c '%F %s %i %a' "$1" 2>/dev/null && if [[ -f $1 ]]; then md5sum <"$1"; fi; }
 empty() { : >"$1"; }
@@ -62,11 +64,14 @@ symbolic_link() { cp "$picture" "$1.scr" && ln -s "$(basename "$1").scr" "$1"; }
 unchanged() { [[ $(state "$1") == "$2" ]]; }
 # Written in place: the hard link shares the new bytes, which a file renamed over it would not.
 written_in_place() { [[ $(png_size "$1") == 128x96 ]] && cmp -s "$1" "$1.alias"; }
-emptied() { [[ -f $1 && ! -s $1 ]]; }
 plain() { "$@"; }
-# A full disk, as far as this process can tell: no byte may be written to any file. Its
-# reason reaches the file of standard error through a pipe, written from outside the limit.
-full_disk() { (ulimit -f 0 && trap '' XFSZ && exec "$@") 2>&1 | cat >&2; }
+nothing() { :; }
+read_only() { old_text "$1" && chmod 0444 "$1"; }
+absent() { [[ ! -e $1 && ! -L $1 ]]; }
+# No byte may be written to any file (`ulimit -f 0`), and SIGXFSZ keeps the disposition
+# the shell gives it, which would end the program mid-write. Its reason reaches the file of
+# standard error through a pipe, written from outside the limit.
+size_limit() { (ulimit -f 0 && exec "$@") 2>&1 | cat >&2; }
 mkdir "$work/outputs"
 while read -r name setup input want check runner; do
   output="$work/outputs/$name"
@@ -92,7 +97,9 @@ directory                 folder        picture     1 unchanged        plain
 input_itself              copy          @           1 unchanged        plain
 input_by_hard_link        hard_link     @.scr       1 unchanged        plain
 input_by_symbolic_link    symbolic_link @.scr       1 unchanged        plain
-write_fails               old_text      picture     1 emptied          full_disk
+read_only                 read_only     picture     1 unchanged        plain
+write_fails               old_text      picture     1 unchanged        size_limit
+write_fails_new           nothing       picture     1 absent           size_limit
 CASES
 echo "ok: OUTPUT cases"
 
@@ -102,4 +109,7 @@ for args in "" "-s 128 a.scr" "-s 0 a.scr b.png" "-s 4097 a.scr b.png" "-s x a.s
   "$thumbnailer" $args >/dev/null 2>&1
   [[ $? -eq 2 ]] || fail "'$args' should exit 2"
 done
+"$thumbnailer" -s 4097 a.scr b.png 2>"$work/err"
+[[ $(head -1 "$work/err") == "kadris-thumbnailer: -s 4097: SIZE is a whole number of pixels from 1 to 4096" ]] ||
+  fail "-s 4097 says: $(head -1 "$work/err")"
 echo "thumbnailer: all checks passed"

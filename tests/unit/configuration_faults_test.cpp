@@ -33,6 +33,7 @@
 #include "profile_file.h"
 #include "settings_lock.h"
 #include "temp_dir.h"
+#include "temporary_name.h"
 #include "worked.h"
 
 namespace kadris {
@@ -336,13 +337,13 @@ pid_t DeadProcess() {
 TEST(ConfigurationFaultTest, SaveRemovesTemporaryFilesOfKilledWritersOnly) {
   const TempDir dir;
   const fs::path file = dir.Path() / "Кадрис.кфг";
-  const std::string dead = ".Кадрис.кфг.new-" + std::to_string(DeadProcess()) + "-0";
-  const std::string alive = ".Кадрис.кфг.new-1-3";  // process 1 outlives every test
-  const std::string other = ".other.kfg.new-" + std::to_string(DeadProcess()) + "-0";
+  const std::string dead = TemporaryName("Кадрис.кфг", DeadProcess(), 0);
+  const std::string alive = TemporaryName("Кадрис.кфг", 1, 3);  // process 1 outlives every test
+  const std::string other = TemporaryName("other.kfg", DeadProcess(), 0);
   const std::string notOurs = ".Кадрис.кфг.new-backup";
   for (const std::string& name : {dead, alive, other, notOurs}) Write(dir.Path() / name, "old");
   ASSERT_TRUE(Worked(SaveConfiguration(Settings{}, file)));
-  std::vector<std::string> kept{alive, notOurs, other, "Кадрис.кфг"};
+  std::vector<std::string> kept{alive, notOurs, "Кадрис.кфг"};
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(NamesIn(dir.Path()), kept);
 }

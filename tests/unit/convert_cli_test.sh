@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # kadris-convert as a command: usage errors exit 2; bad files are reported at once, never
-# waited on, and the rest are converted (exit 1).
+# waited on, and the rest are converted (exit 1). It and kadris-samples write through no
+# link planted at an output name.
 set -u
 convert=$1
+samples=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 source "$(dirname "$0")/../e2e/helpers.sh"
@@ -60,4 +62,56 @@ mkdir "$dir/screens"
 
 out=$("$convert" --info "$dir/good.scr") || fail "--info failed"
 [[ "$out" == "$dir/good.scr: mode 0, border 0,0,0, 256x192" ]] || fail "--info printed: $out"
+# A name holding a newline stays on its one line, the newline written as \n.
+cp "$dir/good.scr" "$dir/two"$'\n'"lines.scr"
+out=$("$convert" --info "$dir/two"$'\n'"lines.scr") || fail "--info failed on a newline"
+[[ "$out" == "$dir/two\\nlines.scr: mode 0, border 0,0,0, 256x192" ]] || fail "--info printed: $out"
+# A folder is named as one, whatever its name.
+mkdir "$dir/pictures"
+"$convert" -o "$dir/out" "$dir/pictures" 2>"$dir/errors"
+[[ $? -eq 1 && $(cat "$dir/errors") == "kadris-convert: $dir/pictures: is a directory" ]] ||
+  fail "a folder: $(cat "$dir/errors")"
+# Links at output names, as another user might plant them in a shared folder: the picture
+# linked to its own PNG name, a link to someone's file, a link to nowhere. Each is refused,
+# nothing behind a link changes or appears, and the next file is still converted.
+mkdir "$dir/shared"
+cd "$dir/shared" || fail "cd"
+head -c 6912 /dev/zero >pic.scr
+head -c 6912 /dev/zero >b.scr
+head -c 6912 /dev/zero >c.scr
+head -c 6912 /dev/zero >d.scr
+echo "their file" >theirs
+ln -s pic.scr pic.scr.png
+ln -s theirs b.scr.png
+ln -s created-by-the-link c.scr.png
+"$convert" pic.scr b.scr c.scr d.scr 2>"$dir/errors"
+[[ $? -eq 1 ]] || fail "links at output names should exit 1"
+grep -qx "kadris-convert: pic.scr: ./pic.scr.png: is a symbolic link" "$dir/errors" || fail "$(cat "$dir/errors")"
+grep -qx "kadris-convert: b.scr: ./b.scr.png: is a symbolic link" "$dir/errors" || fail "$(cat "$dir/errors")"
+grep -qx "kadris-convert: c.scr: ./c.scr.png: is a dangling symbolic link" "$dir/errors" || fail "$(cat "$dir/errors")"
+[[ $(stat -c %s pic.scr) -eq 6912 && $(cat theirs) == "their file" && ! -e created-by-the-link ]] ||
+  fail "a file behind a link was written"
+[[ -s d.scr.png ]] || fail "the file after the links was not converted"
+ln -s nowhere dangling-folder
+"$convert" -o dangling-folder pic.scr 2>"$dir/errors"
+[[ $? -eq 1 ]] || fail "a dangling -o link should exit 1"
+grep -qx "kadris-convert: dangling-folder: is a dangling symbolic link" "$dir/errors" || fail "$(cat "$dir/errors")"
+[[ ! -e nowhere ]] || fail "the dangling -o link's target was created"
+
+# Past the file size limit (`ulimit -f`, with the shell's SIGXFSZ that would end the
+# program mid-write) each PNG fails with its name and reason, and the run goes on.
+(ulimit -f 0 && exec "$convert" -o "$dir/limited" b.scr d.scr) 2>&1 | cat >"$dir/errors"
+status=${PIPESTATUS[0]}
+[[ $status -eq 1 ]] || fail "a write past the size limit should exit 1, got $status"
+for name in b.scr d.scr; do
+  grep -qx "kadris-convert: $name: $dir/limited/$name.png: File too large" "$dir/errors" || fail "$(cat "$dir/errors")"
+done
+[[ -z $(ls -A "$dir/limited") ]] || fail "left in the folder: $(ls -A "$dir/limited")"
+
+mkdir "$dir/samples"
+ln -s ../shared/theirs "$dir/samples/bands.mg1"
+"$samples" "$dir/samples" 2>"$dir/errors"
+[[ $? -eq 1 ]] || fail "kadris-samples over a link should exit 1"
+grep -q "bands.mg1: is a symbolic link" "$dir/errors" || fail "samples: $(cat "$dir/errors")"
+[[ $(cat theirs) == "their file" ]] || fail "kadris-samples wrote through a link"
 echo "convert CLI: all checks passed"

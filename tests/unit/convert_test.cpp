@@ -359,8 +359,9 @@ TEST(Convert, APngTakesItsModeFromTheUmask) {
 }
 
 // What lies under a PNG's name before the run. The converter replaces its own kind of
-// output and writes through a link; anything else is refused with its reason and left as
-// it is, while the other files are still converted.
+// output; anything else is refused with its reason and left as it is, while the other
+// files are still converted. A link planted under the name (in a folder others may write
+// into) leaves its target alone, and so does the input under a second name.
 TEST(Convert, ReplacesOnlyAPngAndRefusesWhatIsNotOne) {
   testing::TempDir dir;
   const auto text = [](const std::string& bytes) {
@@ -375,10 +376,16 @@ TEST(Convert, ReplacesOnlyAPngAndRefusesWhatIsNotOne) {
       {"old.scr", text("an old PNG"), ""},
       {"linked.scr",
        [&](const fs::path& png) {
-         text("old")(dir / "target.png");
-         fs::create_symlink("target.png", png);
+         text("someone else's")(dir / "target");
+         fs::create_symlink("target", png);
        },
-       ""},
+       "is a symbolic link"},
+      {"dangling.scr", [](const fs::path& png) { fs::create_symlink("made-by-the-link", png); },
+       "is a dangling symbolic link"},
+      {"itself.scr", [](const fs::path& png) { fs::create_symlink("itself.scr", png); },
+       "is a symbolic link"},
+      {"hard.scr", [&](const fs::path& png) { fs::create_hard_link(dir / "hard.scr", png); },
+       "is the input file"},
       {"readonly.scr",
        [&](const fs::path& png) {
          text("mine")(png);
@@ -389,12 +396,12 @@ TEST(Convert, ReplacesOnlyAPngAndRefusesWhatIsNotOne) {
       {"pipe.scr", [](const fs::path& png) { ASSERT_EQ(::mkfifo(png.c_str(), 0644), 0); },
        "not a regular file"},
       {"device.scr", [](const fs::path& png) { ASSERT_TRUE(testing::MakeDevice(png)); },
-       "not a regular file"},
+       ::geteuid() == 0 ? "not a regular file" : "is a symbolic link"},  // a link to /dev/null otherwise
   };
   std::vector<std::string> files;
   for (const Case& c : cases) {
-    c.make(dir / (c.name + ".png"));
     files.push_back(dir.Write(c.name, std::vector<std::uint8_t>(6912, 0)));
+    c.make(dir / (c.name + ".png"));
   }
   std::vector<mode_t> modes;
   for (const Case& c : cases) modes.push_back(ModeOf(dir / (c.name + ".png")));
@@ -415,7 +422,11 @@ TEST(Convert, ReplacesOnlyAPngAndRefusesWhatIsNotOne) {
     }
   }
   EXPECT_EQ(testing::ReadText(dir / "readonly.scr.png"), "mine");
-  EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 4) << run.Errors;
+  EXPECT_EQ(testing::ReadText(dir / "target"), "someone else's");
+  EXPECT_FALSE(fs::exists(dir / "made-by-the-link"));
+  for (const char* input : {"itself.scr", "hard.scr"}) EXPECT_EQ(fs::file_size(dir / input), 6912u);
+  EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), static_cast<long>(cases.size()) - 1)
+      << run.Errors;
 }
 
 }  // namespace
