@@ -167,6 +167,27 @@ TEST(Convert, ScreensAreWrittenToTheNamesTheChoiceGives) {
   }
 }
 
+// A screen's PNG that cannot be written is refused as any other (a link at its name is
+// never followed), and the file's other screens are still written.
+TEST(Convert, AScreenThatCannotBeWrittenLeavesTheOthers) {
+  testing::TempDir dir;
+  const std::vector<Sample> samples = AllSamples();
+  const std::string file = dir.Write("game.tap", SampleNamed(samples, "game.tap").Bytes);
+  fs::create_directory(dir / "out");
+  dir.WriteText("target.png", "mine");
+  fs::create_symlink(dir / "target.png", dir / "out/game.tap.1.png");
+  ConvertRequest request;
+  request.Screens = ScreenChoice::All;
+  request.OutputDirectory = dir / "out";
+  request.Files = {file};
+  const ConvertRun run = Convert(request);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Errors,
+            "kadris-convert: " + file + ": " + dir / "out/game.tap.1.png" + ": is a symbolic link\n");
+  EXPECT_EQ(testing::ReadText(dir / "target.png"), "mine");
+  ExpectPngShows(dir / "out/game.tap.2.png", file, 1);
+}
+
 // The samples are the demo pictures and the fixtures: every extension the folder lists has one.
 TEST(Convert, SamplesCoverEveryListedExtension) {
   const std::vector<Sample> samples = AllSamples();

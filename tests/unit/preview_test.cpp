@@ -13,9 +13,9 @@
 #include "convert.h"
 #include "open_image.h"
 #include "picture_rows.h"
-#include "thumbnail.h"
 #include "sample.h"
 #include "temp_dir.h"
+#include "thumbnail.h"
 #include "worked.h"
 
 namespace kadris {

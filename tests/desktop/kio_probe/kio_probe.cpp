@@ -32,7 +32,8 @@ int Previews(const QString& pluginId, const QString& saveFolder, const QStringLi
   QObject::connect(job, &KIO::PreviewJob::gotPreview, [&](const KFileItem& item, const QPixmap& preview) {
     results[item.localPath()] = QStringLiteral("%1x%2").arg(preview.width()).arg(preview.height());
     if (!saveFolder.isEmpty())
-      preview.save(saveFolder + QLatin1Char('/') + QFileInfo(item.localPath()).fileName() + QStringLiteral(".png"));
+      preview.save(saveFolder + QLatin1Char('/') + QFileInfo(item.localPath()).fileName() +
+                   QStringLiteral(".png"));
   });
   QObject::connect(job, &KJob::result, qApp, &QCoreApplication::quit);
   job->start();
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     return Metadata(QCoreApplication::arguments()[2]);
   }
-  std::fputs("usage: kio-probe preview [--save DIR] PLUGIN_ID FILE...\n       kio-probe metadata PLUGIN\n", stderr);
+  std::fputs("usage: kio-probe preview [--save DIR] PLUGIN_ID FILE...\n       kio-probe metadata PLUGIN\n",
+             stderr);
   return 2;
 }
