@@ -32,7 +32,7 @@ std::vector<Bounds> AvailableAreas() {
 
 void FramePlacement::LearnFrame() { expected_ = AskFrameExtents(window_).margins; }
 
-QMargins FramePlacement::Frame() const {
+QMargins FramePlacement::Margins() const {
   // Once shown, the frame is what the window manager reported for it; until it has
   // reported, the frame it announced.
   if (window_.isVisible()) {
@@ -45,24 +45,21 @@ QMargins FramePlacement::Frame() const {
   return expected_;
 }
 
-QRect FramePlacement::Outer() const { return window_.geometry().marginsAdded(Frame()); }
+QRect FramePlacement::Outer() const { return window_.geometry().marginsAdded(Margins()); }
 
-void FramePlacement::Want(std::int64_t WantedFrame::*edge, int value) {
+WindowFrame FramePlacement::Frame() const {
   const QRect outer = Outer();
-  if (outer != placed_) wanted_ = {outer.x(), outer.y(), outer.width(), outer.height()};
-  wanted_.*edge = value;
-  const Bounds usable = UsableFrame(wanted_, AvailableAreas());
-  // The inside is placed, not the frame: a window manager keeps the inside where it is put
-  // and draws the frame around it, so the frame lands where it was asked to be.
-  window_.setGeometry(QRect(usable.Left, usable.Top, usable.Width, usable.Height).marginsRemoved(Frame()));
-  placed_ = Outer();
+  return {outer.x(), outer.y(), outer.width(), outer.height()};
 }
 
-void FramePlacement::PlaceOuter(const QRect& outer, const QMargins& frame) {
-  wanted_ = {outer.x(), outer.y(), outer.width(), outer.height()};
-  const Bounds usable = UsableFrame(wanted_, AvailableAreas());
-  placed_ = QRect(usable.Left, usable.Top, usable.Width, usable.Height);
-  window_.setGeometry(placed_.marginsRemoved(frame));
+void FramePlacement::Place(const WindowFrame& frame) { PlaceOuter(frame, Margins()); }
+
+void FramePlacement::PlaceOuter(const WindowFrame& outer, const QMargins& frame) {
+  // In 64 bits until it is usable: a stored frame may hold any numbers.
+  const Bounds usable = UsableFrame({outer.Left, outer.Top, outer.Width, outer.Height}, AvailableAreas());
+  // The inside is placed, not the frame: a window manager keeps the inside where it is put
+  // and draws the frame around it, so the frame lands where it was asked to be.
+  window_.setGeometry(QRect(usable.Left, usable.Top, usable.Width, usable.Height).marginsRemoved(frame));
 }
 
 int FramePlacement::ScreenWidth() const { return PrimaryScreenSize().width(); }

@@ -8,8 +8,8 @@
 #include <QRect>
 #include <QWidget>
 
-#include "configuration.h"
 #include "usable_frame.h"
+#include "window_placement.h"
 
 namespace kadris {
 
@@ -21,36 +21,28 @@ class FramePlacement : public WindowPlacement {
   // size hints are set, before it is first shown.
   void LearnFrame();
 
-  int Left() const override { return Outer().x(); }
-  int Top() const override { return Outer().y(); }
-  int Width() const override { return Outer().width(); }
-  int Height() const override { return Outer().height(); }
-  void SetLeft(int left) override { Want(&WantedFrame::Left, left); }
-  void SetTop(int top) override { Want(&WantedFrame::Top, top); }
-  void SetWidth(int width) override { Want(&WantedFrame::Width, width); }
-  void SetHeight(int height) override { Want(&WantedFrame::Height, height); }
+  WindowFrame Frame() const override;
+  // Kept usable (see UsableFrame): the frame placed may differ from the one asked for.
+  void Place(const WindowFrame& frame) override;
   int ScreenWidth() const override;
   int ScreenHeight() const override;
 
   // The outer frame in screen pixels, and the frame's margins around the window's inside.
   QRect Outer() const;
-  QMargins Frame() const;
+  QMargins Margins() const;
+  int Left() const { return Outer().x(); }
+  int Top() const { return Outer().y(); }
+  int Width() const { return Outer().width(); }
+  int Height() const { return Outer().height(); }
 
   // Puts the window's frame at `outer` at once (kept usable), for a frame of `frame`: for
   // a window coming back from full screen, whose frame the window system does not report
   // again until it has been drawn.
-  void PlaceOuter(const QRect& outer, const QMargins& frame);
+  void PlaceOuter(const WindowFrame& outer, const QMargins& frame);
 
  private:
-  void Want(std::int64_t WantedFrame::*edge, int value);
-
   QWidget& window_;
   QMargins expected_;
-  // The four setters of one placing each change one edge: the frame asked for so far is
-  // kept whole, so that the result does not depend on their order; `placed_` tells whether
-  // the window is still where that placing left it.
-  WantedFrame wanted_;
-  QRect placed_;
 };
 
 }  // namespace kadris

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
@@ -11,12 +12,14 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 #include <iostream>
 
 #include "about_box.h"
@@ -25,7 +28,6 @@
 #include "file_list.h"
 #include "folder_refresher.h"
 #include "layout.h"
-#include "list_ends.h"
 #include "navigation.h"
 #include "open_image.h"
 #include "opening.h"
@@ -35,51 +37,70 @@
 #include "picture_image.h"
 #include "russian_layout.h"
 #include "settings_dialog.h"
+#include "settings_not_saved.h"
+#include "shown_picture.h"
 #include "startup_listing.h"
+#include "window_placement.h"
 
 namespace kadris {
 namespace {
 
 // Every command in one place: menu items, toolbar buttons and the context menu show these.
-// Each has one key: a letter key reaches its command on the Russian layout too, by the same
-// physical key (see eventFilter).
+// A command has at most one shortcut, the key its menu item shows: two of one command would
+// make Qt refuse the press as ambiguous where a Russian and a Latin layout offer it both. A
+// letter key reaches its command on the Russian layout too, by the same physical key (see
+// eventFilter). "Предыдущее" and "Следующее" have no shortcut, as specified; their keys are
+// the window's own (`windowKeys`), taken wherever the window's focus is, and only while the
+// command is enabled.
 struct CommandEntry {
   Command id;
   const char* caption;
   const char* hint;  // the tooltip; none when null
   int key;           // the shortcut, modifiers included; 0 none
+  std::array<int, 2> windowKeys;
   bool enabledAtStart;
   void (MainWindow::*handler)();
 };
 
 constexpr int CtrlC = QKeyCombination(Qt::ControlModifier, Qt::Key_C).toCombined();
+constexpr int CtrlQ = QKeyCombination(Qt::ControlModifier, Qt::Key_Q).toCombined();
 
 // clang-format off
+constexpr std::array<int, 2> NoKeys{};
 constexpr std::array<CommandEntry, CommandCount> CommandTable = {{
-    {Command::ScaleOne, "Экран х1", nullptr, Qt::Key_1, true, &MainWindow::SetScaleOne},
-    {Command::Open, "Открыть", "Открыть файл(ы)", Qt::Key_O, true, &MainWindow::OpenFromDialog},
-    {Command::ScaleTwo, "Экран х2", nullptr, Qt::Key_2, true, &MainWindow::SetScaleTwo},
-    {Command::Centre, "Поцентру ", nullptr, Qt::Key_C, true, &MainWindow::CentreWindow},
-    {Command::Reload, "Обновить из сохранённых настроек", nullptr, Qt::Key_R, true,
+    {Command::ScaleOne, "Экран х1", nullptr, Qt::Key_1, NoKeys, true, &MainWindow::SetScaleOne},
+    {Command::Open, "Открыть", "Открыть файл(ы)", Qt::Key_O, NoKeys, true, &MainWindow::OpenFromDialog},
+    {Command::ScaleTwo, "Экран х2", nullptr, Qt::Key_2, NoKeys, true, &MainWindow::SetScaleTwo},
+    // The trailing blank is kept as users know it.
+    {Command::Centre, "Поцентру ", nullptr, Qt::Key_C, NoKeys, true, &MainWindow::CentreWindow},
+    {Command::Reload, "Обновить из сохранённых настроек", nullptr, Qt::Key_R, NoKeys, true,
      &MainWindow::ReloadSettings},
-    {Command::Previous, "Предыдущее", "Предыдущее изображение", 0, false, &MainWindow::ShowPrevious},
-    {Command::Next, "Следующее", "Следующее изображение", 0, false, &MainWindow::ShowNext},
-    {Command::FullScreen, "Во весь экран", nullptr, Qt::Key_F11, true, &MainWindow::ToggleFullScreen},
-    {Command::ScaleThree, "Экран х3", nullptr, Qt::Key_3, true, &MainWindow::SetScaleThree},
-    {Command::ScaleFour, "Экран х4", nullptr, Qt::Key_4, true, &MainWindow::SetScaleFour},
-    {Command::Copy, "Копировать картинку", nullptr, CtrlC, true, &MainWindow::CopyPicture},
-    {Command::First, "Первое", "Первое изображение", Qt::Key_Home, false, &MainWindow::ShowFirst},
-    {Command::Last, "Последнее", "Последнее изображение", Qt::Key_End, false, &MainWindow::ShowLast},
-    {Command::Pause, "Пауза показа слайдов", nullptr, Qt::Key_P, true, &MainWindow::TogglePause},
-    {Command::LeaveFullScreen, "Выйти из полноэкранного режима", nullptr, Qt::Key_Escape, false,
+    {Command::Previous, "Предыдущее", "Предыдущее изображение", 0, {Qt::Key_Left, Qt::Key_Backspace}, false,
+     &MainWindow::ShowPrevious},
+    {Command::Next, "Следующее", "Следующее изображение", 0, {Qt::Key_Right, Qt::Key_Space}, false,
+     &MainWindow::ShowNext},
+    {Command::FullScreen, "Во весь экран", nullptr, Qt::Key_F11, NoKeys, true, &MainWindow::ToggleFullScreen},
+    {Command::ScaleThree, "Экран х3", nullptr, Qt::Key_3, NoKeys, true, &MainWindow::SetScaleThree},
+    {Command::ScaleFour, "Экран х4", nullptr, Qt::Key_4, NoKeys, true, &MainWindow::SetScaleFour},
+    {Command::Copy, "Копировать картинку", nullptr, CtrlC, NoKeys, true, &MainWindow::CopyPicture},
+    {Command::First, "Первое", "Первое изображение", Qt::Key_Home, NoKeys, false, &MainWindow::ShowFirst},
+    {Command::Last, "Последнее", "Последнее изображение", Qt::Key_End, NoKeys, false, &MainWindow::ShowLast},
+    {Command::Pause, "Пауза показа слайдов", nullptr, Qt::Key_P, NoKeys, true, &MainWindow::TogglePause},
+    {Command::Quit, "Выход", nullptr, CtrlQ, NoKeys, true, &MainWindow::Quit},
+    {Command::NextScreen, "Следующий экран файла", nullptr, Qt::Key_PageDown, NoKeys, true,
+     &MainWindow::ShowNextScreen},
+    {Command::PreviousScreen, "Предыдущий экран файла", nullptr, Qt::Key_PageUp, NoKeys, true,
+     &MainWindow::ShowPreviousScreen},
+    {Command::LeaveFullScreen, "Выйти из полноэкранного режима", nullptr, Qt::Key_Escape, NoKeys, false,
      &MainWindow::LeaveFullScreen},
 }};
 // clang-format on
 
 // The commands the "Вид" menu shows after the viewer's own four, past a separator.
-constexpr std::array AppendedViewCommands = {Command::FullScreen, Command::ScaleThree, Command::ScaleFour,
-                                             Command::Copy,       Command::First,      Command::Last,
-                                             Command::Pause};
+constexpr std::array AppendedViewCommands = {Command::FullScreen,    Command::ScaleThree, Command::ScaleFour,
+                                             Command::Copy,          Command::First,      Command::Last,
+                                             Command::Pause,         Command::Quit,       Command::NextScreen,
+                                             Command::PreviousScreen};
 
 // The client area the window is built with.
 constexpr QSize InitialClientSize(286, 273);
@@ -91,12 +112,21 @@ QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle*
   return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : style->standardIcon(fallback);
 }
 
+// Starts a timer afresh with its interval, or stops it.
+void Switch(QTimer& timer, const TimerSwitch& state) {
+  if (state.Running)
+    timer.start(state.IntervalMs);
+  else
+    timer.stop();
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const MainWindowOptions& options)
-    : configurationFile_(options.configurationFile),
-      random_(options.randomSeed),
-      chooseFile_(options.chooseFile) {
+    : chooseFile_(options.chooseFile),
+      session_(
+          options.configurationFile,
+          [this](const std::string& directory) { return ListDirectory(directory); }, options.randomSeed) {
   setWindowTitle(QStringLiteral("Кадрис"));
   setAcceptDrops(true);
   qApp->installEventFilter(this);
@@ -120,6 +150,10 @@ MainWindow::MainWindow(const MainWindowOptions& options)
 
   pictureBox_ = new PictureBox(client_);
   pictureBox_->SetDragStart([this] { StartPictureDrag(); });
+  pictureBox_->SetWheelStep(
+      [this](int direction) { RunCommand(direction > 0 ? Command::Next : Command::Previous); });
+  pictureBox_->SetDoubleClick([this] { RunCommand(Command::FullScreen); });
+  BuildPictureMenu();
   pictureBox_->SetPicture(PictureImage(screen_));
   BuildToolbar();
   toolbar_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -166,6 +200,23 @@ void MainWindow::BuildMenu() {
   connect(aboutItem_, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
 
+// The picture's own menu: "Открыть" and everything "Вид" offers, as a viewer's picture menu
+// does.
+void MainWindow::BuildPictureMenu() {
+  pictureMenu_ = new QMenu(this);
+  pictureMenu_->addAction(&CommandAction(Command::Open));
+  pictureMenu_->addSeparator();
+  pictureMenu_->addActions(viewMenu_->actions());
+  pictureBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(pictureBox_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { pictureMenu_->popup(pictureBox_->mapToGlobal(at)); });
+}
+
+void MainWindow::RunCommand(Command command) {
+  QAction& action = CommandAction(command);
+  if (action.isEnabled()) action.trigger();
+}
+
 void MainWindow::BuildToolbar() {
   toolbar_ = new QToolBar(client_);
   toolbar_->setMovable(false);
@@ -188,8 +239,10 @@ void MainWindow::CentreOnPointerMonitor() {
   if (monitor == nullptr) monitor = QGuiApplication::primaryScreen();
   if (monitor == nullptr) return;
   const QRect area = monitor->geometry();
-  placement_.SetLeft(area.left() + CentredEdge(area.width(), placement_.Width()));
-  placement_.SetTop(area.top() + CentredEdge(area.height(), placement_.Height()));
+  WindowFrame frame = placement_.Frame();
+  frame.Left = area.left() + CentredEdge(area.width(), frame.Width);
+  frame.Top = area.top() + CentredEdge(area.height(), frame.Height);
+  placement_.Place(frame);
 }
 
 QWidget& MainWindow::Client() const { return *client_; }
@@ -197,66 +250,33 @@ QWidget& MainWindow::Client() const { return *client_; }
 QString MainWindow::StatusText() const { return statusLabel_->text(); }
 
 void MainWindow::StartMainWindow(const Settings& settings, const StartupPlan& plan) {
-  settings_ = settings;
-  PlaceWindow(settings_, placement_);
-  dialogFileName_ = settings_.RecentFile;
-  state_.CurrentDirectory = settings_.RecentDirectory;
-  state_.CurrentFileName = settings_.RecentFile;
-  if (!RunStartupStep(plan.first)) RunStartupStep(plan.otherwise);
-  StartTimers();
+  PlaceWindow(settings, placement_);
+  Show(session_.Start(settings, plan));
 }
 
-// Whether the step found something to open or list.
-bool MainWindow::RunStartupStep(const StartupStep& step) {
-  switch (step.open) {
-    case StartupOpen::Nothing:
-      return false;
-    case StartupOpen::NamedFile:
-      return AcceptDroppedFiles({step.file});
-    case StartupOpen::RecentFile: {
-      state_.CurrentFileName = step.file;
-      const bool opened = IsExistingFile(step.file);
-      if (opened) OpenCurrentFile();
-      state_.CurrentDirectory = step.directory;
-      RefreshAndShowPosition(opened ? ListedAfter::Open : ListedAfter::Refresh);
-      return true;
-    }
-    case StartupOpen::NamedFolder:
-    case StartupOpen::RecentDirectory:
-      break;
+void MainWindow::Show(const SessionView& view) {
+  if (view.notShown) std::cerr << "kadris: " << *view.notShown << std::endl;
+  if (view.listAgain) refresher_->ListSoon(*view.listAgain);
+  if (view.open) {
+    OpenFile(*view.open, view.openScreen, view.openNamed);
+    DrawPicture();
   }
-  std::vector<FileEntry> list = ListDirectory(step.directory);
-  const std::optional<std::size_t> pick = PickEntry(step.pick, list, random_);
-  // A folder without pictures leaves the start-up to the settings.
-  if (!pick && step.open == StartupOpen::NamedFolder) return false;
-  state_.CurrentDirectory = step.directory;
-  if (pick) state_.CurrentFileName = JoinPath(step.directory, list[*pick].Name);
-  const bool opened = IsExistingFile(state_.CurrentFileName);
-  if (opened) OpenCurrentFile();
-  // The directory was read just now; placing the pick in that list is the refresh.
-  state_.FileList = std::move(list);
-  PlaceCurrentInList(state_, opened ? ListedAfter::Open : ListedAfter::Refresh);
-  ShowListState();
-  return true;
+  if (view.title) setWindowTitle(*view.title);
+  for (const Command command : {Command::Previous, Command::Next, Command::First, Command::Last})
+    CommandAction(command).setEnabled(view.steppingEnabled);
+  if (view.slideTimer) Switch(slideTimer_, *view.slideTimer);
+  if (view.refreshTimer) Switch(refreshTimer_, *view.refreshTimer);
+  CommandAction(Command::Pause).setChecked(session_.Paused());
 }
 
-void MainWindow::StartTimers() {
-  if (settings_.SlideShow == 1) {
-    ClampSlideInterval(settings_);
-    slideTimer_.setInterval(settings_.SlideInterval * 1000);
-    slideTimer_.start();
-  }
-  if (settings_.AutoRefresh == 1) {
-    ClampRefreshInterval(settings_);
-    refreshTimer_.setInterval(settings_.RefreshInterval * 1000);
-    refreshTimer_.start();
-  }
-}
-
-void MainWindow::OpenCurrentFile() {
-  const OpenOutcome outcome = OpenImageFile(screen_, state_.CurrentFileName);
-  if (!outcome.Failure.Ok())
-    std::cerr << "kadris: " << state_.CurrentFileName << ": " << outcome.Failure.Reason() << std::endl;
+void MainWindow::OpenFile(const std::string& fileName, int screenIndex, bool named) {
+  const OpenOutcome outcome = OpenImageFile(screen_, fileName, screenIndex);
+  // A file that cannot be read is said wherever it was met; one that was read but holds no
+  // picture is said when the user asked for it by name, in the converter's words.
+  const Status why = !outcome.Failure.Ok() ? outcome.Failure
+                     : named               ? WhyNoPicture(outcome)
+                                           : Status::Success();
+  if (!why.Ok()) std::cerr << "kadris: " << fileName << ": " << why.Reason() << std::endl;
   pictureShown_ = outcome.Failure.Ok();
   pictureBox_->SetPicture(PictureImage(screen_));
   // A picture of the other width takes another place on a full screen.
@@ -264,10 +284,6 @@ void MainWindow::OpenCurrentFile() {
 }
 
 void MainWindow::DrawPicture() { client_->update(); }
-
-void MainWindow::ShowPositionInTitle() {
-  if (const std::optional<QString> title = WindowTitle(state_)) setWindowTitle(*title);
-}
 
 std::vector<FileEntry> MainWindow::ListDirectory(const std::string& directory) {
   if (startUpListing_) {
@@ -278,101 +294,53 @@ std::vector<FileEntry> MainWindow::ListDirectory(const std::string& directory) {
   return refresher_->ListNow(directory);
 }
 
-void MainWindow::RefreshAndShowPosition(ListedAfter after) {
-  RefreshFileList(
-      state_, [this](const std::string& directory) { return ListDirectory(directory); }, after);
-  ShowListState();
-}
-
-// The stepping commands offer what the list holds: nothing to step to in an empty or
-// vanished folder.
-void MainWindow::ShowListState() {
-  const bool entries = HasEntries(state_);
-  for (const Command command : {Command::Previous, Command::Next, Command::First, Command::Last})
-    CommandAction(command).setEnabled(entries);
-  ShowPositionInTitle();
-}
-
 void MainWindow::ReceiveListing(const std::string& directory, std::vector<FileEntry> entries) {
-  if (!state_.FileList || directory != state_.CurrentDirectory) return;
-  state_.FileList = std::move(entries);
-  PlaceCurrentInList(state_);
-  ShowListState();
+  Show(session_.TakeListing(directory, std::move(entries)));
 }
 
 bool MainWindow::RefreshRunning() const { return refresher_->Busy(); }
 
-void MainWindow::Step(int direction) { ShowStepOutcome(StepBy(state_, direction)); }
-
-void MainWindow::ShowStepOutcome(const StepOutcome& outcome) {
-  // A file gone since the listing was passed over: the folder is listed off the window's
-  // thread, as a refresh tick lists it, so a big folder never holds the key up.
-  if (outcome.passedGone) refresher_->ListSoon(state_.CurrentDirectory);
-  if (!outcome.openFile) return;
-  OpenCurrentFile();
-  ShowPositionInTitle();
-  DrawPicture();
-}
-
-void MainWindow::ShowNext() { Step(+1); }
-void MainWindow::ShowPrevious() { Step(-1); }
-void MainWindow::ShowFirst() { ShowListEnd(ListEnd::First); }
-void MainWindow::ShowLast() { ShowListEnd(ListEnd::Last); }
-void MainWindow::ShowListEnd(ListEnd end) { ShowStepOutcome(GoToListEnd(state_, end)); }
+void MainWindow::ShowNext() { Show(session_.Step(+1)); }
+void MainWindow::ShowPrevious() { Show(session_.Step(-1)); }
+void MainWindow::ShowFirst() { Show(session_.GoTo(ListEnd::First)); }
+void MainWindow::ShowLast() { Show(session_.GoTo(ListEnd::Last)); }
+void MainWindow::ShowNextScreen() { Show(session_.StepScreen(+1)); }
+void MainWindow::ShowPreviousScreen() { Show(session_.StepScreen(-1)); }
 
 bool MainWindow::HandleKeyDown(int key) {
-  if (!CommandAction(Command::Next).isEnabled()) return false;
-  switch (key) {
-    case Qt::Key_Right:
-    case Qt::Key_Space:
-      ShowNext();
-      return true;
-    case Qt::Key_Left:
-    case Qt::Key_Backspace:
-      ShowPrevious();
-      return true;
-    default:
-      return false;
+  // 0 fills the table's rows without window keys, and some input methods send it.
+  if (key == 0) return false;
+  for (const CommandEntry& entry : CommandTable) {
+    if (std::find(entry.windowKeys.begin(), entry.windowKeys.end(), key) == entry.windowKeys.end()) continue;
+    QAction& action = CommandAction(entry.id);
+    if (!action.isEnabled()) return false;
+    action.trigger();
+    return true;
   }
-}
-
-void MainWindow::OpenAndList(const std::string& fileName) {
-  state_.CurrentFileName = fileName;
-  OpenCurrentFile();
-  state_.CurrentDirectory = PathPartOf(fileName);
-  RefreshAndShowPosition(ListedAfter::Open);
-  DrawPicture();
+  return false;
 }
 
 void MainWindow::OpenFromDialog() {
-  const std::string shownFolder = pictureShown_ ? PathPartOf(state_.CurrentFileName) : std::string();
-  const std::optional<std::string> chosen = chooseFile_(dialogFileName_, shownFolder);
+  const std::string shownFolder = pictureShown_ ? PathPartOf(State().CurrentFileName) : std::string();
+  const std::optional<std::string> chosen = chooseFile_(session_.DialogFileName(), shownFolder);
   if (!chosen) return;
-  OpenAndList(*chosen);
-  dialogFileName_.clear();
+  Show(session_.OpenChosen(*chosen));
 }
 
 bool MainWindow::AcceptDroppedFiles(const std::vector<std::string>& fileNames) {
-  const std::optional<std::string> accepted = FirstAcceptedDrop(fileNames);
-  if (!accepted) return false;
-  OpenAndList(*accepted);
+  const std::optional<SessionView> view = session_.Drop(fileNames);
+  if (!view) return false;
+  Show(*view);
   return true;
 }
 
-void MainWindow::SlideStep() {
-  // An empty or vanished folder: the show waits for pictures to step to.
-  if (!HasEntries(state_)) return;
-  if (settings_.RandomSlides == 1) state_.CurrentIndex = RandomChoice(state_.FileList->size(), random_);
-  ShowNext();
-}
+void MainWindow::SlideStep() { Show(session_.SlideTick()); }
 
 void MainWindow::RefreshStep() {
-  // Before anything has been listed there is no directory the user is looking at.
-  if (!state_.FileList) return;
-  refresher_->Tick(state_.CurrentDirectory);
+  if (const std::optional<std::string> folder = session_.FolderToRefresh()) refresher_->Tick(*folder);
 }
 
-void MainWindow::ReloadSettings() { LoadConfiguration(settings_, configurationFile_, Geometry()); }
+void MainWindow::ReloadSettings() { session_.ReloadSettings(Geometry()); }
 
 WindowPlacement& MainWindow::Geometry() {
   if (heldFrame_) return *heldFrame_;
@@ -385,8 +353,10 @@ void MainWindow::ResizeClientArea(QSize client) {
   for (int pass = 0; pass < 2; ++pass) {
     LayOutNow();
     const QSize outer = placement_.Outer().size() + client - client_->size();
-    placement_.SetWidth(outer.width());
-    placement_.SetHeight(outer.height());
+    WindowFrame frame = placement_.Frame();
+    frame.Width = outer.width();
+    frame.Height = outer.height();
+    placement_.Place(frame);
   }
   LayOutNow();
 }
@@ -406,6 +376,9 @@ void MainWindow::SetScaleTwo() { ScaleTo(ScaleTwoClientSize); }
 void MainWindow::SetScaleThree() { ScaleToMultiple(3); }
 void MainWindow::SetScaleFour() { ScaleToMultiple(4); }
 
+// "Экран х2" hides the window while it resizes and shows it again, as specified, and the
+// larger "Экран х3" and "Экран х4" follow it; "Экран х1" is specified to resize the window
+// where it stands, without hiding it.
 void MainWindow::ScaleTo(QSize client) {
   LeaveFullScreen();
   const bool shown = isVisible();
@@ -437,8 +410,10 @@ void MainWindow::ScaleToMultiple(int wanted) {
 void MainWindow::CentreWindow() {
   // On a full screen the frame to come back to is centred.
   WindowPlacement& geometry = Geometry();
-  geometry.SetTop(CentredEdge(geometry.ScreenHeight(), geometry.Height()));
-  geometry.SetLeft(CentredEdge(geometry.ScreenWidth(), geometry.Width()));
+  WindowFrame frame = geometry.Frame();
+  frame.Top = CentredEdge(geometry.ScreenHeight(), frame.Height);
+  frame.Left = CentredEdge(geometry.ScreenWidth(), frame.Width);
+  geometry.Place(frame);
 }
 
 void MainWindow::ToggleFullScreen() {
@@ -449,10 +424,8 @@ void MainWindow::ToggleFullScreen() {
 }
 
 void MainWindow::EnterFullScreen() {
-  const QRect outer = placement_.Outer();
-  heldFrame_.emplace(outer.x(), outer.y(), outer.width(), outer.height(), placement_.ScreenWidth(),
-                     placement_.ScreenHeight());
-  heldMargins_ = placement_.Frame();
+  heldFrame_.emplace(placement_.Frame(), placement_.ScreenWidth(), placement_.ScreenHeight());
+  heldMargins_ = placement_.Margins();
   CommandAction(Command::LeaveFullScreen).setEnabled(true);
   SetBarsShown(false);
   showFullScreen();
@@ -461,12 +434,12 @@ void MainWindow::EnterFullScreen() {
 
 void MainWindow::LeaveFullScreen() {
   if (!heldFrame_) return;
-  const HeldFrame frame = *heldFrame_;
+  const WindowFrame frame = heldFrame_->Frame();
   heldFrame_.reset();
   CommandAction(Command::LeaveFullScreen).setEnabled(false);
   SetBarsShown(true);
   showNormal();
-  placement_.PlaceOuter(QRect(frame.Left(), frame.Top(), frame.Width(), frame.Height()), heldMargins_);
+  placement_.PlaceOuter(frame, heldMargins_);
   LayOutNow();
 }
 
@@ -495,7 +468,7 @@ void MainWindow::CopyPicture() {
 
 std::unique_ptr<QMimeData> MainWindow::PictureDrag() const {
   if (!pictureShown_) return nullptr;
-  return PictureDragData(QFile::decodeName(state_.CurrentFileName.c_str()), pictureBox_->Picture());
+  return PictureDragData(QFile::decodeName(State().CurrentFileName.c_str()), pictureBox_->Picture());
 }
 
 void MainWindow::StartPictureDrag() {
@@ -506,20 +479,27 @@ void MainWindow::StartPictureDrag() {
   drag->exec(Qt::CopyAction);
 }
 
-void MainWindow::TogglePause() {
-  if (pause_.Toggle(slideTimer_.isActive()))
-    slideTimer_.start();
-  else
-    slideTimer_.stop();
-  CommandAction(Command::Pause).setChecked(pause_.Paused());
-}
+void MainWindow::TogglePause() { Show(session_.TogglePause()); }
 
 void MainWindow::OpenSettings() {
-  SettingsDialogContext context{settings_, configurationFile_, Geometry(), slideTimer_, refreshTimer_};
-  OpenSettingsDialog(this, context);
-  pause_.AfterSettings(settings_.SlideShow == 1, slideTimer_.isActive());
-  CommandAction(Command::Pause).setChecked(pause_.Paused());
+  OpenSettingsDialog(this, session_.SettingsForDialog(), [this](const DialogChoices& choices) {
+    const ViewerSession::Applied applied = session_.ApplySettings(choices, Geometry().Frame());
+    Show(applied.view);
+    // The settings in memory and the timers hold; only the next start would not see them.
+    if (!applied.saved.Ok()) SayNotSaved(applied.saved.Reason());
+  });
 }
+
+void MainWindow::SayNotSaved(const std::string& reason) {
+  QWidget* over = QApplication::activeModalWidget();
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Настройки не сохранены"),
+                  SettingsNotSavedText(QFile::decodeName(session_.ConfigurationFile().c_str()),
+                                       QString::fromStdString(reason)),
+                  QMessageBox::Ok, over != nullptr ? over : this);
+  box.exec();
+}
+
+void MainWindow::Quit() { close(); }
 
 void MainWindow::ShowAbout() { MakeAboutBox(this)->exec(); }
 
@@ -542,10 +522,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     closed_ = true;
     slideTimer_.stop();
     refreshTimer_.stop();
-    state_.FileList.reset();
-    const Status saved = SaveRecentOnClose(settings_, configurationFile_, state_.CurrentFileName,
-                                           state_.CurrentDirectory, Geometry());
-    if (!saved.Ok()) ReportSettingsNotWritten(configurationFile_, saved.Reason());
+    const Status saved = session_.Close(Geometry().Frame());
+    if (!saved.Ok()) ReportSettingsNotWritten(session_.ConfigurationFile(), saved.Reason());
   }
   event->accept();
 }

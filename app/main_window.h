@@ -1,6 +1,6 @@
 #pragma once
-// The viewer's one window: menu, toolbar, picture, status bar, the seven commands and the
-// two timers. It turns events into calls of the plain functions beside it.
+// The viewer's one window: menu, toolbar, picture, status bar, the commands and the two
+// timers. It turns events into calls of its session and shows what the session answers.
 
 #include <QAction>
 #include <QMainWindow>
@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,8 @@
 #include "navigation.h"
 #include "open_dialog.h"
 #include "screen.h"
-#include "slide_pause.h"
 #include "startup_plan.h"
+#include "viewer_session.h"
 #include "window_file_state.h"
 
 class QLabel;
@@ -34,8 +33,8 @@ class ClientArea;
 class FolderRefresher;
 class PictureBox;
 
-// The commands in the order they are made: the viewer's seven, then those the "Вид" menu
-// shows after them, then leaving full screen, which has a key only.
+// The commands in the order they are made: the seven the viewer began with, then those the
+// "Вид" menu shows after them, then leaving full screen, which has a key only.
 enum class Command {
   ScaleOne,
   Open,
@@ -51,11 +50,12 @@ enum class Command {
   First,
   Last,
   Pause,
+  Quit,
+  NextScreen,
+  PreviousScreen,
   LeaveFullScreen
 };
-inline constexpr int CommandCount = 15;
-
-enum class ListEnd;
+inline constexpr int CommandCount = 18;
 
 class StartUpListing;
 
@@ -78,7 +78,7 @@ class MainWindow : public QMainWindow {
   // Handlers.
   void ShowNext();
   void ShowPrevious();
-  bool HandleKeyDown(int key);  // whether the key was used
+  bool HandleKeyDown(int key);  // the window's own keys; whether the key was used
   void OpenFromDialog();
   bool AcceptDroppedFiles(const std::vector<std::string>& fileNames);  // whether one opened
   void SlideStep();
@@ -94,19 +94,24 @@ class MainWindow : public QMainWindow {
   void CopyPicture();
   void ShowFirst();
   void ShowLast();
+  void ShowNextScreen();
+  void ShowPreviousScreen();
   void TogglePause();
   void OpenSettings();
   void ShowAbout();
+  void Quit();  // closes the window, saving as any close does
 
   // What the handlers work on, for the program's tests.
   QAction& CommandAction(Command command) { return *commands_[static_cast<int>(command)]; }
-  const WindowFileState& State() const { return state_; }
+  const WindowFileState& State() const { return session_.State(); }
+  const ViewerSession& Session() const { return session_; }
   const Screen& ShownScreen() const { return screen_; }
-  const WindowPlacement& Placement() const { return placement_; }
+  const FramePlacement& Placement() const { return placement_; }
   const PictureBox& Picture() const { return *pictureBox_; }
   QWidget& Client() const;
   QString StatusText() const;
   QMenu& ToolbarContextMenu() const { return *contextMenu_; }
+  QMenu& PictureContextMenu() const { return *pictureMenu_; }
   QToolBar& Toolbar() const { return *toolbar_; }
   QMenu& ViewMenu() const { return *viewMenu_; }
   QAction& SettingsItem() const { return *settingsItem_; }
@@ -114,7 +119,7 @@ class MainWindow : public QMainWindow {
   QTimer& SlideTimer() { return slideTimer_; }
   QTimer& RefreshTimer() { return refreshTimer_; }
   bool IsFullScreen() const { return heldFrame_.has_value(); }
-  bool SlidesPaused() const { return pause_.Paused(); }
+  bool SlidesPaused() const { return session_.Paused(); }
   // The drag a press and move on the picture starts: what it carries (nothing without a
   // picture).
   std::unique_ptr<QMimeData> PictureDrag() const;
@@ -140,16 +145,17 @@ class MainWindow : public QMainWindow {
   void LayOutNow();
   void LayoutPictureBox();
   void DrawPicture();
-  void OpenCurrentFile();
-  void OpenAndList(const std::string& fileName);
-  void RefreshAndShowPosition(ListedAfter after = ListedAfter::Refresh);
-  void ShowListState();
+  // Shows what the session answered: opens and draws the file it names, sets the caption,
+  // the stepping commands and the timers, and lists a folder again when it asks.
+  void Show(const SessionView& view);
+  // Opens and decodes `fileName`. A file that cannot be read is said on standard error; one
+  // that shows no picture too, when the user named it (`named`).
+  void OpenFile(const std::string& fileName, int screenIndex, bool named);
+  // Runs a command as its key would: only while it is enabled.
+  void RunCommand(Command command);
+  void BuildPictureMenu();
+  void SayNotSaved(const std::string& reason);
   void ReceiveListing(const std::string& directory, std::vector<FileEntry> entries);
-  void ShowPositionInTitle();
-  void Step(int direction);
-  bool RunStartupStep(const StartupStep& step);
-  void ShowListEnd(ListEnd end);
-  void ShowStepOutcome(const StepOutcome& outcome);
   void ScaleTo(QSize client);
   void ScaleToMultiple(int wanted);
   void EnterFullScreen();
@@ -158,29 +164,24 @@ class MainWindow : public QMainWindow {
   // The frame the geometry is saved from and reloaded into: the window's own, or while it
   // fills the screen the one it will go back to.
   WindowPlacement& Geometry();
-  void StartTimers();
   std::vector<FileEntry> ListDirectory(const std::string& directory);
 
-  std::filesystem::path configurationFile_;
-  std::mt19937 random_;
   FileChooser chooseFile_;
-  std::string dialogFileName_;
   std::unique_ptr<StartUpListing> startUpListing_;
   std::unique_ptr<FolderRefresher> refresher_;
 
+  ViewerSession session_;
   Screen screen_;
-  Settings settings_;
-  WindowFileState state_;
   FramePlacement placement_{*this};
   std::optional<HeldFrame> heldFrame_;  // while full screen
   QMargins heldMargins_;                // the frame around it then
-  SlidePause pause_;
-  bool pictureShown_ = false;  // an image file has been opened and read
+  bool pictureShown_ = false;           // an image file has been opened and read
 
   QMenu* viewMenu_ = nullptr;
   QAction* settingsItem_ = nullptr;
   QAction* aboutItem_ = nullptr;
   QMenu* contextMenu_ = nullptr;
+  QMenu* pictureMenu_ = nullptr;
   std::array<QAction*, CommandCount> commands_{};
   QTimer refreshTimer_;
   QTimer slideTimer_;

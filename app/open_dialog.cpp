@@ -37,7 +37,7 @@ std::unique_ptr<QFileDialog> BuildDialog(QWidget* parent) {
   auto dialog = std::make_unique<QFileDialog>(parent);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
-  dialog->setNameFilter(DialogNameFilter());
+  dialog->setNameFilters(DialogNameFilters());
   // A link is returned as itself; the viewer only reads, so the dialog offers no renaming
   // or deleting either.
   dialog->setOptions(QFileDialog::DontResolveSymlinks | QFileDialog::HideNameFilterDetails |

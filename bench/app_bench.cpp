@@ -4,6 +4,8 @@
 //   and against `ls -1` in the C locale;
 // - Right during back-to-back refreshes of 100,000 long Cyrillic names: answered within
 //   100 ms;
+// - a step past 50,000 entries without a picture (subdirectories, links to nothing):
+//   under one frame, 16 ms;
 // - ShowNext (existence test, read, decode, repaint): median under 1 ms in the window as
 //   built, under 4 ms at 1920 x 1080 and in full screen on a 1920 x 1200 screen (the
 //   picture six times over), so that a held arrow key never waits for a paint;
@@ -21,15 +23,18 @@
 #include <QLocale>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "app_bench_support.h"
 #include "cp1251.h"
+#include "file_list.h"
 #include "main_window.h"
 #include "navigation.h"
 #include "picture_box.h"
+#include "viewer_session.h"
 
 namespace kadris::bench {
 namespace {
@@ -64,15 +69,15 @@ void BM_RefreshFileList(benchmark::State& state) {
   UseLocale(locale);
   const std::string ls =
       std::string("LC_ALL=") + LocaleName(locale) + " ls -1 '" + dir.Path().string() + "' >/dev/null";
-  WindowFileState files;
-  files.CurrentDirectory = dir.Path().string() + "/";
+  const std::string folder = dir.Path().string() + "/";
+  std::vector<FileEntry> listed;
   const std::string lsC = "LC_ALL=C ls -1 '" + dir.Path().string() + "' >/dev/null";
   std::vector<double> times, lsTimes, lsCTimes;
   for (auto _ : state) {
     lsTimes.push_back(CommandMilliseconds(ls, 1));
     lsCTimes.push_back(CommandMilliseconds(lsC, 1));
     const Clock::time_point start = Clock::now();
-    RefreshFileList(files);
+    listed = ListImageFiles(folder);
     const double seconds = Seconds(start);
     state.SetIterationTime(seconds);
     times.push_back(seconds * 1000);
@@ -80,7 +85,7 @@ void BM_RefreshFileList(benchmark::State& state) {
   QLocale::setDefault(QLocale::system());
   state.SetLabel(std::string(names == Names::Mixed ? "mixed names, " : "long Cyrillic names, ") +
                  LocaleName(locale));
-  state.counters["entries"] = static_cast<double>(files.FileList->size());
+  state.counters["entries"] = static_cast<double>(listed.size());
   state.counters["ls_ms"] = Median(lsTimes);
   state.counters["ratio_to_ls"] = Median(times) / Median(lsTimes);
   // `ls` sorts by bytes in the C locale: the floor any sorted listing is seen against.
@@ -145,12 +150,11 @@ void BM_RightDuringRefreshes(benchmark::State& state) {
   MainWindowOptions options;
   options.configurationFile = programDir.Path() / "Кадрис.кфг";
   const std::unique_ptr<MainWindow> window = BuildMainWindow(options);
-  WindowFileState files;
-  files.CurrentDirectory = pictures.Path().string() + "/";
-  const Clock::time_point listed = Clock::now();
-  RefreshFileList(files);
-  const double wholeRefreshMs = Seconds(listed) * 1000;
-  window->AcceptDroppedFiles({files.CurrentDirectory + files.FileList->front().Name});
+  const std::string folder = pictures.Path().string() + "/";
+  const Clock::time_point listing = Clock::now();
+  const std::vector<FileEntry> listed = ListImageFiles(folder);
+  const double wholeRefreshMs = Seconds(listing) * 1000;
+  window->AcceptDroppedFiles({folder + listed.front().Name});
   window->show();
   QApplication::processEvents();
   window->RefreshTimer().setInterval(1);
@@ -202,6 +206,40 @@ BENCHMARK(BM_RightDuringRefreshes)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 
+// A step across 50,000 entries that hold no picture, on the window's thread: 25,000
+// subdirectories (listed first) and 25,000 links to nothing between the only two pictures,
+// so that every step passes over one half or the other. What the listing found is
+// believed: the step looks at the disk for the picture it lands on only, and must stay
+// within one frame (16 ms).
+void BM_StepPastEntriesWithoutAPicture(benchmark::State& state) {
+  testing::TempDir dir;
+  std::mt19937 random(4);
+  dir.Write("A.SCR", RandomScreen(random));
+  dir.Write("Z.SCR", RandomScreen(random));
+  char name[32];
+  for (int i = 0; i < 25000; ++i) {
+    std::snprintf(name, sizeof name, "d%05d.scr", i);
+    std::filesystem::create_directory(dir.Path() / name);
+    std::snprintf(name, sizeof name, "m%05d.scr", i);
+    std::filesystem::create_symlink(dir.Path() / "nowhere", dir.Path() / name);
+  }
+  ViewerSession session(dir.Path() / "Кадрис.кфг", ListImageFiles, 1);
+  session.OpenChosen(dir / "A.SCR");
+  std::vector<double> times;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    const SessionView view = session.Step(+1);
+    const double seconds = Seconds(start);
+    if (!view.open) state.SkipWithError("the step found no picture");
+    state.SetIterationTime(seconds);
+    times.push_back(seconds * 1000);
+  }
+  state.counters["entries"] = static_cast<double>(session.State().FileList->size());
+  state.counters["median_ms"] = Median(times);
+  state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+}
+BENCHMARK(BM_StepPastEntriesWithoutAPicture)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
 void BM_StartUp(benchmark::State& state) {
   const testing::TempDir& pictures = DirectoryOfImages(10000);
   std::mt19937 random(9);
@@ -210,13 +248,12 @@ void BM_StartUp(benchmark::State& state) {
   const std::string configuration = programDir.WriteText(
       "Кадрис.кфг", *Utf8ToCp1251("[Настройки]\nЗапуск недавнего файла=1\nНедавний файл=" + picture + "\n"));
 
-  WindowFileState files;
-  files.CurrentDirectory = pictures.Path().string() + "/";
+  const std::string folder = pictures.Path().string() + "/";
   std::vector<double> refreshTimes, bareTimes, viewerTimes;
   double bareRss = 0, viewerRss = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    RefreshFileList(files);
+    benchmark::DoNotOptimize(ListImageFiles(folder));
     refreshTimes.push_back(Seconds(start) * 1000);
     const ChildRun bare = RunChild({"bare"});
     const ChildRun viewer = RunChild({"viewer", configuration});

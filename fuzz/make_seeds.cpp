@@ -58,19 +58,8 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-class StillWindow final : public kadris::WindowPlacement {
- public:
-  int Left() const override { return 321; }
-  int Top() const override { return 248; }
-  int Width() const override { return 304; }
-  int Height() const override { return 349; }
-  void SetLeft(int) override {}
-  void SetTop(int) override {}
-  void SetWidth(int) override {}
-  void SetHeight(int) override {}
-  int ScreenWidth() const override { return 1920; }
-  int ScreenHeight() const override { return 1080; }
-};
+// A window that never moves, at the original's start-up place and size.
+constexpr kadris::WindowFrame StillWindow{321, 248, 304, 349};
 
 // A configuration file written by the viewer's own writers, every key in it.
 std::string WrittenConfiguration(const fs::path& dir) {
@@ -83,7 +72,7 @@ std::string WrittenConfiguration(const fs::path& dir) {
   settings.RecentDirectory = "/home/user/Картинки/";
   settings.RecentFile = "/home/user/Картинки/ZX.SCR";
   kadris::Status saved = kadris::SaveConfiguration(settings, file);
-  if (saved.Ok()) saved = kadris::SaveWindowGeometry(settings, file, StillWindow());
+  if (saved.Ok()) saved = kadris::SaveWindowGeometry(settings, file, StillWindow);
   if (!saved.Ok()) {
     std::fprintf(stderr, "kadris-fuzz-seeds: %s: %s\n", file.c_str(), saved.Reason().c_str());
     std::exit(1);

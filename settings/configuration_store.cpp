@@ -81,12 +81,12 @@ Status ChangeFile(const fs::path& file, Unchanged unchanged, const ProfileChange
   return Status::Failed(std::string(ReplacedMeanwhile) + " at every attempt");
 }
 
-StoredGeometry StoredForm(const WindowPlacement& window) {
-  return StoredFormOf(window.Left(), window.Top(), window.Width(), window.Height());
+StoredGeometry StoredForm(const WindowFrame& window) {
+  return StoredFormOf(window.Left, window.Top, window.Width, window.Height);
 }
 
 // Once saved, memory holds what the file holds.
-void Remember(Settings& settings, const WindowPlacement& window) {
+void Remember(Settings& settings, const WindowFrame& window) {
   const StoredGeometry stored = StoredForm(window);
   settings.WindowX = stored.x;
   settings.WindowY = stored.y;
@@ -136,7 +136,7 @@ Status SaveConfiguration(const Settings& settings, const Settings& before, const
   });
 }
 
-Status SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowPlacement& window) {
+Status SaveWindowGeometry(Settings& settings, const fs::path& file, const WindowFrame& window) {
   Status saved = ChangeFile(file, Unchanged::Skipped, [&](IniProfile& profile, bool missing) {
     // A file gone since the start is made anew with the options the geometry needs to count.
     if (missing) WriteOptionKeys(profile, settings);
@@ -147,7 +147,7 @@ Status SaveWindowGeometry(Settings& settings, const fs::path& file, const Window
 }
 
 Status SaveRecentOnClose(Settings& settings, const fs::path& file, const std::string& currentFileName,
-                         const std::string& currentDirectory, const WindowPlacement& window) {
+                         const std::string& currentDirectory, const WindowFrame& window) {
   settings.RecentFile = currentFileName;
   settings.RecentDirectory = currentDirectory;
   const bool recentFile = settings.OpenRecentFile == 1;

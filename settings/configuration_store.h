@@ -15,8 +15,6 @@
 
 namespace kadris {
 
-class WindowPlacement;
-
 // Reads the file into `settings`: the twelve keys that are not geometry, then the
 // geometry when saving or freezing it is on ("Высота" first: below 20 the other three are
 // left unread). A missing file is created holding the values in memory. A file that cannot
@@ -60,8 +58,7 @@ Status SaveConfiguration(const Settings& settings, const Settings& before, const
 
 // Writes those of "x", "y", "Высота" (outer height less 29) and "Ширина" whose window value
 // differs from the file's. Once written, `settings` holds the window's values.
-Status SaveWindowGeometry(Settings& settings, const std::filesystem::path& file,
-                          const WindowPlacement& window);
+Status SaveWindowGeometry(Settings& settings, const std::filesystem::path& file, const WindowFrame& window);
 
 // On close: records the current file and directory in `settings`, writes each of them when
 // its start-up option is on and the stored one differs, and writes the geometry when it is
@@ -69,7 +66,7 @@ Status SaveWindowGeometry(Settings& settings, const std::filesystem::path& file,
 // file, so the viewer closed last leaves its geometry, even one that never moved.
 Status SaveRecentOnClose(Settings& settings, const std::filesystem::path& file,
                          const std::string& currentFileName, const std::string& currentDirectory,
-                         const WindowPlacement& window);
+                         const WindowFrame& window);
 
 // The one line on standard error of a save that failed, with its reason.
 void ReportSettingsNotWritten(const std::filesystem::path& file, const std::string& reason);

@@ -9,8 +9,8 @@ namespace kadris {
 
 std::optional<std::string> CorrectedRefreshText(std::string_view text) {
   const std::int32_t value = ParseLeadingInteger(text);
-  if (value > MaxRefreshFieldValue) return std::to_string(MaxRefreshFieldValue);
-  if (value < MinRefreshFieldValue) return std::to_string(MinRefreshFieldValue);
+  if (value > MaxRefreshIntervalInDialog) return std::to_string(MaxRefreshIntervalInDialog);
+  if (value < MinRefreshInterval) return std::to_string(MinRefreshInterval);
   return std::nullopt;
 }
 
@@ -23,14 +23,9 @@ namespace {
 
 std::uint8_t Flag(bool ticked) { return ticked ? 1 : 0; }
 
-TimerSwitch Switch(std::uint8_t on, std::int32_t seconds) {
-  if (on != 1) return {};
-  return {true, seconds * 1000};
-}
-
 }  // namespace
 
-TimerPlan CopyChoicesIntoSettings(const DialogChoices& choices, Settings& settings) {
+void CopyChoicesIntoSettings(const DialogChoices& choices, Settings& settings) {
   settings.RandomFromRecentDirectory = Flag(choices.RandomFromRecentDirectory);
   settings.SaveGeometryOnClose = Flag(choices.SaveGeometryOnClose);
   settings.UseFrozenGeometry = Flag(choices.UseFrozenGeometry);
@@ -43,11 +38,7 @@ TimerPlan CopyChoicesIntoSettings(const DialogChoices& choices, Settings& settin
   const std::string refreshText =
       CorrectedRefreshText(choices.RefreshIntervalText).value_or(choices.RefreshIntervalText);
   settings.RefreshInterval = ParseLeadingInteger(refreshText);
-
-  const TimerPlan plan{Switch(settings.SlideShow, settings.SlideInterval),
-                       Switch(settings.AutoRefresh, settings.RefreshInterval)};
   if (settings.OpenFromRecentDirectory == 1) settings.OpenRecentFile = 0;
-  return plan;
 }
 
 }  // namespace kadris

@@ -8,13 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "intervals.h"
+
 namespace kadris {
 
 struct Settings;
-
-// The refresh interval the dialog lets through, in seconds.
-inline constexpr int MinRefreshFieldValue = 1;
-inline constexpr int MaxRefreshFieldValue = 30;
 
 // The text that must replace the refresh field's `text` to keep it within "1".."30", or
 // nothing when it may stay as it is.
@@ -37,24 +35,12 @@ struct DialogChoices {
   bool AutoRefresh = false;
   std::string SlideIntervalText;
   std::string RefreshIntervalText;
+  bool FreezeGeometry = false;  // the one-shot request to store the window's geometry now
 };
 
-// A timer's new state: running with an interval in milliseconds, or stopped.
-struct TimerSwitch {
-  bool Running = false;
-  int IntervalMs = 0;
-  friend bool operator==(const TimerSwitch&, const TimerSwitch&) = default;
-};
-
-struct TimerPlan {
-  TimerSwitch Slide;
-  TimerSwitch Refresh;
-};
-
-// Copies `choices` into `settings` and says how the two timers are to run. The refresh text
-// is corrected as the field itself would be, so no interval outside 1..30 seconds (a busy
-// zero or an overflowing product) reaches the settings or the timer. Both start-up choices
-// on stores only the directory one.
-TimerPlan CopyChoicesIntoSettings(const DialogChoices& choices, Settings& settings);
+// Copies `choices` into `settings`. The refresh text is corrected as the field itself would
+// be, so no interval outside 1..30 seconds (a busy zero or an overflowing product) reaches
+// the settings or the timer. Both start-up choices on stores only the directory one.
+void CopyChoicesIntoSettings(const DialogChoices& choices, Settings& settings);
 
 }  // namespace kadris

@@ -12,11 +12,11 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <utility>
 
 #include "configuration.h"
 #include "dialog_choices.h"
 #include "frame_extents.h"
+#include "intervals.h"
 #include "number_field.h"
 
 namespace kadris {
@@ -72,27 +72,29 @@ std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(QWidget* mainWindow, SettingsDialogContext& context)
+SettingsDialog::SettingsDialog(QWidget* mainWindow, const Settings& settings, ApplyChoices apply)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow),
-      context_(context),
+      settings_(settings),
+      apply_(std::move(apply)),
       saveGeometryOnClose_(
           AddCheckBox(this, "Сохранять координаты и размер окна просмотрщика на закрытии программы", 16, 16)),
       reset_(AddButton(this, "Сброс", 24, 240)),
-      apply_(AddButton(this, "Применить", 352, 240)),
+      applyButton_(AddButton(this, "Применить", 352, 240)),
       useFrozenGeometry_(
           AddCheckBox(this, "Применять замороженные координаты для следующей загрузки", 16, 48)),
       // The double blank is the program's own, kept as users know it.
       openRecentFile_(AddCheckBox(this, "После старта открывать недавний  файл", 16, 112)),
       // The double blanks are the program's own, kept as users know them.
       slideShow_(AddCheckBox(this, "Показ слайдов  -  Интервал в секундах (максимум 4)", 16, 176)),
-      slideInterval_(AddNumberField(this, 480, 178, 36, 1, 4, 13)),
+      slideInterval_(AddNumberField(this, 480, 178, 36, MinSlideInterval, MaxSlideInterval, 13)),
       randomSlides_(AddCheckBox(this, "Случайный выбор слайдов", 544, 176)),
       // The double blanks are the program's own, kept as users know them.
       autoRefresh_(
           AddCheckBox(this, "Автообновление пути файлов  -  Интервал в секундах (максимум 30)", 16, 208)),
-      refreshInterval_(AddNumberField(this, 616, 208, 49, MinRefreshFieldValue, MaxRefreshFieldValue, 32)),
+      refreshInterval_(
+          AddNumberField(this, 616, 208, 49, MinRefreshInterval, MaxRefreshIntervalInDialog, 32)),
       // The trailing blank is the program's own, kept as users know it.
       openFromRecentDirectory_(
           AddCheckBox(this, "После старта открывать файлы из недавней директории - ", 16, 144)),
@@ -124,7 +126,7 @@ SettingsDialog::SettingsDialog(QWidget* mainWindow, SettingsDialogContext& conte
   connect(openFromRecentDirectory_, &QCheckBox::clicked, this, [this] { RecentDirectoryChanged(); });
   connect(slideShow_, &QCheckBox::clicked, this, [this] { SlideShowChanged(); });
   connect(reset_, &QPushButton::clicked, this, [this] { ResetSettingsChecks(); });
-  connect(apply_, &QPushButton::clicked, this, [this] { ApplySettings(); });
+  connect(applyButton_, &QPushButton::clicked, this, [this] { ApplySettings(); });
 
   PlaceOnMonitorUnderPointer();
   LoadSettingsIntoDialog();
@@ -143,7 +145,7 @@ void SettingsDialog::RecentDirectoryChanged() {
 void SettingsDialog::SlideShowChanged() { randomSlides_->setEnabled(slideShow_->isChecked()); }
 
 void SettingsDialog::LoadSettingsIntoDialog() {
-  Settings& settings = context_.settings;
+  Settings& settings = settings_;
   saveGeometryOnClose_->setChecked(settings.SaveGeometryOnClose == 1);
   useFrozenGeometry_->setChecked(settings.UseFrozenGeometry == 1);
   FrozenGeometryChanged();
@@ -191,26 +193,8 @@ void SettingsDialog::ApplySettings() {
   choices.AutoRefresh = autoRefresh_->isChecked();
   choices.SlideIntervalText = Text(slideInterval_);
   choices.RefreshIntervalText = Text(refreshInterval_);
-
-  // Only what the user changed here is written: another viewer's choices in the file stay.
-  const Settings before = context_.settings;
-  const TimerPlan plan = CopyChoicesIntoSettings(choices, context_.settings);
-  for (auto [timer, state] :
-       {std::pair{&context_.refreshTimer, plan.Refresh}, std::pair{&context_.slideTimer, plan.Slide}}) {
-    if (state.Running) {
-      timer->start(state.IntervalMs);
-    } else {
-      timer->stop();
-    }
-  }
-  Status saved = SaveConfiguration(context_.settings, before, context_.configurationFile);
-  if (freezeGeometry_->isChecked()) {
-    Status geometry =
-        SaveWindowGeometry(context_.settings, context_.configurationFile, context_.mainWindowPlacement);
-    if (saved.Ok()) saved = std::move(geometry);
-  }
-  // The settings in memory and the timers hold; only the next start would not see them.
-  if (!saved.Ok()) ReportSettingsNotWritten(context_.configurationFile, saved.Reason());
+  choices.FreezeGeometry = freezeGeometry_->isChecked();
+  if (apply_) apply_(choices);
 }
 
 void SettingsDialog::ValidateRefreshField() {
@@ -259,16 +243,17 @@ void SettingsDialog::closeEvent(QCloseEvent* event) {
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent* event) {
-  // The window closes only through its close button or window menu; Escape is not a way out.
+  // Escape closes the window as its close button does, discarding what was not applied
+  // (QDialog's own Escape would reject without the close handler).
   if (event->key() == Qt::Key_Escape) {
-    event->ignore();
+    close();
     return;
   }
   QDialog::keyPressEvent(event);
 }
 
-void OpenSettingsDialog(QWidget* mainWindow, SettingsDialogContext& context) {
-  SettingsDialog dialog(mainWindow, context);
+void OpenSettingsDialog(QWidget* mainWindow, const Settings& settings, const ApplyChoices& apply) {
+  SettingsDialog dialog(mainWindow, settings, apply);
   if (mainWindow != nullptr) mainWindow->setEnabled(false);
   // A disabled parent disables its child windows too; this one is the window that stays
   // usable.

@@ -5,38 +5,35 @@
 #include <QMargins>
 #include <QTimer>
 
-#include <filesystem>
+#include <functional>
+
+#include "configuration.h"
 
 class QCheckBox;
 class QPushButton;
 
 namespace kadris {
 
-struct Settings;
-class WindowPlacement;
 class NumberField;
+struct DialogChoices;
 
-// What the dialog works on, all owned by the main window.
-struct SettingsDialogContext {
-  Settings& settings;
-  std::filesystem::path configurationFile;
-  const WindowPlacement& mainWindowPlacement;  // for freezing the current geometry
-  QTimer& slideTimer;
-  QTimer& refreshTimer;
-};
+// What "Применить" hands over: everything the dialog shows. The caller makes it the
+// settings, switches the timers and writes the file.
+using ApplyChoices = std::function<void(const DialogChoices&)>;
 
-// Builds a new dialog filled from the settings, shows it modally over `mainWindow` (which
-// is disabled meanwhile and brought to the front afterwards), and returns when it closes.
-void OpenSettingsDialog(QWidget* mainWindow, SettingsDialogContext& context);
+// Builds a new dialog filled from `settings`, shows it modally over `mainWindow` (which is
+// disabled meanwhile and brought to the front afterwards), hands each "Применить" to
+// `apply`, and returns when the dialog closes.
+void OpenSettingsDialog(QWidget* mainWindow, const Settings& settings, const ApplyChoices& apply);
 
 // The dialog's window: a fixed-size form of check boxes, two number fields and two buttons.
-// Changes reach the settings, the timers and the configuration file only through
-// "Применить"; closing the window discards whatever was not applied.
+// It shows values and hands values back: changes leave it only through "Применить";
+// closing the window discards whatever was not applied.
 class SettingsDialog : public QDialog {
  public:
   // Builds the controls, centres the window on the monitor under the mouse pointer and
-  // fills it from the settings.
-  SettingsDialog(QWidget* mainWindow, SettingsDialogContext& context);
+  // fills it from `settings`.
+  SettingsDialog(QWidget* mainWindow, const Settings& settings, ApplyChoices apply);
 
   void LoadSettingsIntoDialog();
   void ResetSettingsChecks();   // "Сброс"
@@ -57,10 +54,11 @@ class SettingsDialog : public QDialog {
   void FitWidth();
 
   QWidget* mainWindow_;
-  SettingsDialogContext& context_;
+  Settings settings_;  // what the dialog was filled from
+  ApplyChoices apply_;
   QCheckBox* saveGeometryOnClose_;
   QPushButton* reset_;
-  QPushButton* apply_;
+  QPushButton* applyButton_;
   QCheckBox* useFrozenGeometry_;
   QCheckBox* openRecentFile_;
   QCheckBox* slideShow_;

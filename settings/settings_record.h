@@ -1,5 +1,5 @@
 #pragma once
-// The preferences record that "Кадрис.кфг" keeps, and the limits its intervals are used in.
+// The preferences record that "Кадрис.кфг" keeps, and the window's frame it stores.
 // Plain C++: no Qt.
 
 #include <cstdint>
@@ -32,7 +32,14 @@ struct Settings {
 // "Высота" is stored as the outer height less this allowance.
 inline constexpr int HeightAllowance = 29;
 
-void ClampSlideInterval(Settings& settings);    // to 1..4
-void ClampRefreshInterval(Settings& settings);  // to 1..50
+// The main window's outer frame, as the geometry keys store it (placing the window is the
+// viewer's: see app/core/window_placement.h).
+struct WindowFrame {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  friend bool operator==(const WindowFrame&, const WindowFrame&) = default;
+};
 
 }  // namespace kadris

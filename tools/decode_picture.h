@@ -9,18 +9,10 @@
 #include <string_view>
 
 #include "screen.h"
+#include "shown_picture.h"
 #include "status.h"
 
 namespace kadris {
-
-// Which .SCR files hold a picture.
-enum class ScrSizes {
-  // Every size the layout rule picks a layout for, as the viewer shows it.
-  LayoutRule,
-  // Only the five layouts' own sizes. File managers ask for a preview of every file named
-  // .scr, Windows screensavers too, and the rule would pick a layout for many of those.
-  LayoutsOnly,
-};
 
 // Decodes `fileName` into `screen`. A failure names why there is no picture: the file
 // could not be read, its extension names no format, or the format holds no picture at

@@ -26,11 +26,20 @@ QString TextOf(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-bool EntryIsDirectory(const std::string& directory, const dirent& entry) {
-  if (entry.d_type == DT_DIR) return true;
-  if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
-  struct stat info {};
-  return ::stat(JoinPath(directory, entry.d_name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+// An entry with what the step needs to know of it: a subdirectory, or a link to nothing.
+// Only links (and entries of file systems that do not tell the type) cost a stat.
+FileEntry EntryOf(const std::string& directory, const dirent& entry) {
+  FileEntry listed{entry.d_name};
+  if (entry.d_type == DT_DIR) {
+    listed.IsDirectory = true;
+  } else if (entry.d_type == DT_UNKNOWN || entry.d_type == DT_LNK) {
+    struct stat info {};
+    if (::stat(JoinPath(directory, entry.d_name).c_str(), &info) == 0)
+      listed.IsDirectory = S_ISDIR(info.st_mode);
+    else
+      listed.NoTarget = true;
+  }
+  return listed;
 }
 
 // Size and creation time, the last two keys: read only for names the collation cannot
@@ -186,9 +195,9 @@ std::vector<FileEntry> SortedEntries(const std::string& directory) {
       const std::string_view name = entry->d_name;
       if (name == "." || name == "..") continue;
       QString text = TextOf(name);
-      if (!MatchesImageFileMask(text)) continue;
+      if (!MatchesListedMasks(text)) continue;
       keys.Add(std::move(text));
-      entries.push_back({std::string(name), EntryIsDirectory(directory, *entry)});
+      entries.push_back(EntryOf(directory, *entry));
     }
     ::closedir(dir);
   }

@@ -11,9 +11,9 @@
 namespace kadris {
 
 // The entries of `directory` (not of its subdirectories) whose names match the image file
-// mask whatever their letter case; "." and ".." never. Sorted: subdirectories first, then
-// by name in the user's locale collation letter case aside, then with letter case, then
-// by size and creation time. A directory that cannot be read gives an empty list.
+// mask or the containers' mask whatever their letter case; "." and ".." never. Sorted: subdirectories first,
+// then by name in the user's locale collation letter case aside, then with letter case, then by size and
+// creation time. A directory that cannot be read gives an empty list.
 std::vector<FileEntry> ListImageFiles(const std::string& directory);
 
 // Whether `path` names something that exists and is not a directory.

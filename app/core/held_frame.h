@@ -1,7 +1,7 @@
 #pragma once
 // The window's frame held while the window fills the screen.
 
-#include "configuration.h"
+#include "window_placement.h"
 
 namespace kadris {
 
@@ -10,30 +10,16 @@ namespace kadris {
 // screen puts the window back at it.
 class HeldFrame : public WindowPlacement {
  public:
-  HeldFrame(int left, int top, int width, int height, int screenWidth, int screenHeight)
-      : left_(left),
-        top_(top),
-        width_(width),
-        height_(height),
-        screenWidth_(screenWidth),
-        screenHeight_(screenHeight) {}
+  HeldFrame(const WindowFrame& frame, int screenWidth, int screenHeight)
+      : frame_(frame), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
 
-  int Left() const override { return left_; }
-  int Top() const override { return top_; }
-  int Width() const override { return width_; }
-  int Height() const override { return height_; }
-  void SetLeft(int left) override { left_ = left; }
-  void SetTop(int top) override { top_ = top; }
-  void SetWidth(int width) override { width_ = width; }
-  void SetHeight(int height) override { height_ = height; }
+  WindowFrame Frame() const override { return frame_; }
+  void Place(const WindowFrame& frame) override { frame_ = frame; }
   int ScreenWidth() const override { return screenWidth_; }
   int ScreenHeight() const override { return screenHeight_; }
 
  private:
-  int left_;
-  int top_;
-  int width_;
-  int height_;
+  WindowFrame frame_;
   int screenWidth_;
   int screenHeight_;
 };

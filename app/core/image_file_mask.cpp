@@ -45,9 +45,10 @@ bool MatchesTail(QStringView name, QStringView tail) {
   return true;
 }
 
+QStringList PatternsOf(const char* mask) { return QString::fromLatin1(mask).split(u';', Qt::SkipEmptyParts); }
+
 const QStringList& MaskPatterns() {
-  static const QStringList patterns =
-      QString::fromLatin1(ImageFileMask.data()).split(u';', Qt::SkipEmptyParts);
+  static const QStringList patterns = PatternsOf(ImageFileMask.data());
   return patterns;
 }
 
@@ -58,22 +59,27 @@ struct ListingPattern {
   bool tailOnly;  // '*' and a tail without another '*'
 };
 
-const std::vector<ListingPattern>& ListingPatterns() {
-  static const std::vector<ListingPattern> patterns = [] {
-    std::vector<ListingPattern> built;
-    for (const QString& pattern : MaskPatterns()) {
-      const QString tail = pattern.mid(1);
-      built.push_back({pattern, tail, pattern.startsWith(u'*') && !tail.contains(u'*')});
-    }
-    return built;
-  }();
+std::vector<ListingPattern> ListingPatternsOf(const QStringList& mask) {
+  std::vector<ListingPattern> built;
+  for (const QString& pattern : mask) {
+    const QString tail = pattern.mid(1);
+    built.push_back({pattern, tail, pattern.startsWith(u'*') && !tail.contains(u'*')});
+  }
+  return built;
+}
+
+const std::vector<ListingPattern>& ImagePatterns() {
+  static const std::vector<ListingPattern> patterns = ListingPatternsOf(MaskPatterns());
   return patterns;
 }
 
-}  // namespace
+const std::vector<ListingPattern>& ContainerPatterns() {
+  static const std::vector<ListingPattern> patterns = ListingPatternsOf(PatternsOf(ContainerFileMask.data()));
+  return patterns;
+}
 
-bool MatchesImageFileMask(QStringView name) {
-  for (const ListingPattern& pattern : ListingPatterns()) {
+bool MatchesAny(QStringView name, const std::vector<ListingPattern>& patterns) {
+  for (const ListingPattern& pattern : patterns) {
     const bool matched =
         pattern.tailOnly ? MatchesTail(name, pattern.tail) : MatchesPattern(name, pattern.whole);
     if (matched) return true;
@@ -81,9 +87,10 @@ bool MatchesImageFileMask(QStringView name) {
   return false;
 }
 
-QString DialogNameFilter() {
+// A mask as a dialog filter: the mask as its description, each pattern caseless.
+QString FilterOf(const char* mask) {
   QStringList caseless;
-  for (const QString& pattern : MaskPatterns()) {
+  for (const QString& pattern : PatternsOf(mask)) {
     QString spelled;
     for (QChar c : pattern) {
       if (c.isLetter())
@@ -93,7 +100,23 @@ QString DialogNameFilter() {
     }
     caseless << spelled;
   }
-  return QString::fromLatin1(ImageFileMask.data()) + QStringLiteral(" (") + caseless.join(u' ') + u')';
+  return QString::fromLatin1(mask) + QStringLiteral(" (") + caseless.join(u' ') + u')';
+}
+
+}  // namespace
+
+bool MatchesImageFileMask(QStringView name) { return MatchesAny(name, ImagePatterns()); }
+
+bool MatchesContainerFileMask(QStringView name) { return MatchesAny(name, ContainerPatterns()); }
+
+bool MatchesListedMasks(QStringView name) {
+  return MatchesImageFileMask(name) || MatchesContainerFileMask(name);
+}
+
+QStringList DialogNameFilters() {
+  QStringList filters{FilterOf(ImageFileMask.data())};
+  if (!PatternsOf(ContainerFileMask.data()).isEmpty()) filters << FilterOf(ContainerFileMask.data());
+  return filters;
 }
 
 }  // namespace kadris

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include <QFile>
+
 #include "extension_dispatch.h"
+#include "image_file_mask.h"
+#include "open_image.h"
+#include "shown_picture.h"
 
 namespace kadris {
 
@@ -16,6 +21,20 @@ std::optional<std::string> FirstAcceptedDrop(const std::vector<std::string>& fil
                                   [](const std::string& name) { return AcceptsDrop(name); });
   if (found == fileNames.end()) return std::nullopt;
   return *found;
+}
+
+std::string WhyNotOpened(const std::string& fileName) {
+  Screen scratch;
+  // The decode is the converter's own road to its reason; a file that would decode is one
+  // the viewer's drops leave alone.
+  const Status shown = WhyNoPicture(OpenImageFile(scratch, fileName));
+  return shown.Ok() ? "no picture: the viewer opens no file of this extension" : shown.Reason();
+}
+
+int ScreensIn(const std::string& fileName) {
+  if (!MatchesContainerFileMask(QFile::decodeName(fileName.c_str()))) return 1;
+  Screen scratch;
+  return OpenImageFile(scratch, fileName).ScreenCount;
 }
 
 std::int32_t RandomChoice(std::size_t count, std::mt19937& random) {

@@ -30,12 +30,16 @@ StartupStep SettingsStep(const Settings& settings, bool mayReopenRecentFile) {
 StartupPlan PlanStartup(const Settings& settings, const std::string& commandLineFile) {
   if (IsExistingFile(commandLineFile)) {
     if (AcceptsDrop(commandLineFile))
-      return {{StartupOpen::NamedFile, commandLineFile, PathPartOf(commandLineFile), EntryPick::First}, {}};
-    return {SettingsStep(settings, false), {}};
+      return {
+          {StartupOpen::NamedFile, commandLineFile, PathPartOf(commandLineFile), EntryPick::First}, {}, {}};
+    return {SettingsStep(settings, false), {}, commandLineFile + ": " + WhyNotOpened(commandLineFile)};
   }
   if (const std::optional<std::string> folder = FolderNamed(commandLineFile))
-    return {{StartupOpen::NamedFolder, {}, *folder, EntryPick::FirstPicture}, SettingsStep(settings, true)};
-  return {SettingsStep(settings, true), {}};
+    return {
+        {StartupOpen::NamedFolder, {}, *folder, EntryPick::FirstPicture}, SettingsStep(settings, true), {}};
+  std::optional<std::string> unopened;
+  if (!commandLineFile.empty()) unopened = commandLineFile + ": " + WhyNotOpened(commandLineFile);
+  return {SettingsStep(settings, true), {}, unopened};
 }
 
 std::optional<std::size_t> PickEntry(EntryPick pick, const std::vector<FileEntry>& list,

@@ -44,6 +44,9 @@ struct StartupPlan {
   // What the settings choose when the first step finds nothing to open: a folder named on
   // the command line that holds no picture.
   StartupStep otherwise;
+  // "NAME: reason" of a name given on the command line that is not opened, since it shows
+  // no picture (missing, or of an extension the viewer does not open); empty: none.
+  std::optional<std::string> unopened;
   friend bool operator==(const StartupPlan&, const StartupPlan&) = default;
 };
 

@@ -6,6 +6,9 @@
 # - Ctrl+C offers the picture as image/png on the clipboard, 256x192;
 # - keys 3 and 4 show the picture at exactly 768x576 and 1024x768;
 # - the picture dragged out of the window and dropped back onto it opens nothing;
+# - the wheel over the picture steps (down the next, up the previous); a double click on it
+#   toggles full screen; Esc closes the settings dialog without applying it; Ctrl+Q closes
+#   the viewer, saving as a close does;
 # - under the layouts ru, us, ru,us and us,ru, in either active group, the letter keys run
 #   their commands by their physical key: C (С) centres, O (Щ) opens the dialog, P (З)
 #   pauses the slide show, Ctrl+C (Ctrl+С) copies; and Qt never finds a key ambiguous.
@@ -169,3 +172,70 @@ done
 if grep -i 'ambiguous' "$work/stderr"; then fail "Qt found a key ambiguous"; fi
 echo "ok: C, O, P and Ctrl+C work on their keys under ru, us, ru,us and us,ru in either group"
 stop_viewer
+
+# The picture's gestures and the keys added for habits of other viewers, under the us layout.
+setxkbmap -layout us -option "" || fail "setxkbmap -layout us"
+# The middle of the window's inside, which the picture covers.
+picture_middle() {
+  local x y w h
+  read -r x y w h < <(inside)
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
+title_is() { [[ $(title) == "$1" ]]; }
+
+check_wheel() {
+  local x y
+  read -r x y < <(picture_middle)
+  xdotool mousemove "$x" "$y"
+  wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "wheel: not on A.SCR first: '$(title)'"
+  xdotool click 5
+  wait_for 10 title_is "Кадрис : 2/2  B.SCR" || fail "wheel down did not step to the next: '$(title)'"
+  xdotool click 4
+  wait_for 10 title_is "Кадрис : 1/2  A.SCR" || fail "wheel up did not step to the previous: '$(title)'"
+  echo "ok: the wheel over the picture steps down to the next, up to the previous"
+}
+
+check_double_click() {
+  local before x y
+  before=$(outer)
+  read -r x y < <(picture_middle)
+  xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
+  wait_for 10 outer_is "0 0 1600 1200" || fail "double click: frame at $(outer), not covering the screen"
+  read -r x y < <(picture_middle)
+  xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
+  wait_for 10 outer_is "$before" || fail "double click again: frame at $(outer), not back at $before"
+  echo "ok: a double click on the picture enters full screen and leaves it"
+}
+
+settings_up() { [[ -n $(viewer_window '^Настройки$') ]]; }
+check_settings_escape() {
+  focus
+  xdotool key alt
+  sleep 0.3
+  xdotool key Right Return
+  wait_for 10 settings_up || fail "the settings dialog did not open"
+  xdotool key Escape
+  wait_for 10 not settings_up || fail "Esc did not close the settings dialog"
+  cmp -s "$config" "$work/config-before" || fail "Esc applied the settings dialog"
+  echo "ok: Esc closes the settings dialog without applying it"
+}
+
+check_ctrl_q() {
+  focus
+  xdotool key ctrl+q
+  gone() { ! kill -0 "$viewer_pid" 2> /dev/null; }
+  wait_for 10 gone || fail "Ctrl+Q did not close the viewer"
+  wait "$viewer_pid" || fail "the viewer exited with an error status after Ctrl+Q"
+  viewer_pid=
+  iconv -f CP1251 -t UTF-8 "$config" | grep -q '^Высота=' || fail "Ctrl+Q did not save the geometry"
+  echo "ok: Ctrl+Q closes the viewer and saves as a close does"
+}
+
+configure "Сохранять координаты главного окна=1"
+cp "$config" "$work/config-before"
+start_viewer
+check_wheel
+check_double_click
+check_settings_escape
+check_ctrl_q
+

@@ -17,9 +17,7 @@
 #include <cstdio>
 
 #include "configuration.h"
-#include "frame_placement.h"
 #include "settings_dialog.h"
-#include "temp_dir.h"
 
 namespace {
 
@@ -55,7 +53,6 @@ int main(int argc, char** argv) {
   }
   const QString doneFile = QString::fromLocal8Bit(argv[1]);
 
-  kadris::testing::TempDir dir;
   kadris::Settings settings;
   settings.SlideShow = 1;
   settings.SlideInterval = 3;
@@ -64,10 +61,6 @@ int main(int argc, char** argv) {
   QWidget mainWindow;
   mainWindow.resize(320, 240);
   mainWindow.show();
-  kadris::FramePlacement placement(mainWindow);
-  QTimer slideTimer;
-  QTimer refreshTimer;
-  kadris::SettingsDialogContext context{settings, dir / "Кадрис.кфг", placement, slideTimer, refreshTimer};
 
   QTimer poll;
   bool reported = false;
@@ -82,7 +75,7 @@ int main(int argc, char** argv) {
     }
   });
   poll.start(200);
-  kadris::OpenSettingsDialog(&mainWindow, context);
+  kadris::OpenSettingsDialog(&mainWindow, settings, {});
   std::printf("closed %d\n", mainWindow.isEnabled() ? 1 : 0);
   return 0;
 }

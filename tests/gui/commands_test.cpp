@@ -1,5 +1,5 @@
-// The commands beyond the viewer's seven: full screen, the larger scales, copy, drag out,
-// Home and End, pause.
+// The commands beyond the seven the viewer began with: full screen, the larger scales,
+// copy, drag out, Home and End, pause, Ctrl+Q; the picture's wheel, double click and menu.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,15 +11,17 @@
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
+#include <QWheelEvent>
 #include <filesystem>
 
 #include "dialog_start.h"
 #include "layout.h"
 #include "open_image.h"
+#include "picture_box.h"
 #include "picture_fit.h"
+#include "picture_image.h"
 #include "picture_rows.h"
 #include "sample.h"
-#include "slide_pause.h"
 #include "viewer_fixture.h"
 
 namespace kadris::testing {
@@ -34,7 +36,7 @@ void ShowActive(MainWindow& w) {
 }
 
 QRect Outer(const MainWindow& w) {
-  const WindowPlacement& p = w.Placement();
+  const FramePlacement& p = w.Placement();
   return {p.Left(), p.Top(), p.Width(), p.Height()};
 }
 
@@ -50,28 +52,6 @@ void ExpectConverterPixels(const QImage& image, const Screen& screen) {
 }
 
 // ---- full screen ----
-
-TEST(FitOnScreen, LargestWholeMultipleCentred) {
-  const struct {
-    PixelSize screen;
-    int bitmapWidth;
-    FittedPicture fitted;
-  } cases[] = {
-      {{1920, 1200}, 256, {6, 192, 24, 1536, 1152}},
-      {{1920, 1080}, 256, {5, 320, 60, 1280, 960}},
-      {{1920, 1200}, 512, {3, 192, 24, 1536, 1152}},  // 512x384 three times
-      {{1024, 768}, 256, {4, 0, 0, 1024, 768}},
-      {{1024, 768}, 512, {2, 0, 0, 1024, 768}},
-      {{1023, 768}, 256, {3, 127, 96, 768, 576}},
-      {{800, 600}, 512, {1, 144, 108, 512, 384}},
-      {{3840, 2160}, 256, {11, 512, 24, 2816, 2112}},
-      {{1080, 1920}, 256, {4, 28, 576, 1024, 768}},  // a screen turned upright
-      {{200, 150}, 256, {1, -28, -21, 256, 192}},    // smaller than the picture: still once
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(FitOnScreen(c.screen, c.bitmapWidth), c.fitted)
-        << c.screen.Width << "x" << c.screen.Height << " " << c.bitmapWidth;
-}
 
 // F11 hides the bars and shows the picture at a whole multiple on the border colour; Esc
 // (and F11 again) bring back the bars and the frame exactly; keys step as usual meanwhile.
@@ -156,34 +136,6 @@ TEST_F(CommandsTest, FullScreenStoresNoGeometryOfItsOwn) {
 
 // ---- x3 and x4 ----
 
-TEST(ClientSizeForPicture, GivesTheBoxOfEachWholeMultiple) {
-  EXPECT_EQ(ClientSizeForPicture({256, 192}), ScaleOneClientSize);
-  EXPECT_EQ(ClientSizeForPicture({512, 384}), ScaleTwoClientSize);
-  for (const int multiple : {3, 4, 5}) {
-    const QSize client = ClientSizeForPicture({256 * multiple, 192 * multiple});
-    const Bounds box = PictureBoxBounds(client.width(), client.height());
-    EXPECT_EQ(QSize(box.Width, box.Height), QSize(256 * multiple, 192 * multiple)) << multiple;
-    // The smallest such client: one pixel less in either direction gives a smaller box.
-    EXPECT_LT(PictureBoxBounds(client.width() - 1, client.height()).Width, box.Width);
-    EXPECT_LT(PictureBoxBounds(client.width(), client.height() - 1).Height, box.Height);
-  }
-}
-
-TEST(LargestFittingMultiple, TakesTheLargestThatFitsAndOneAtLeast) {
-  const auto outer = [](int multiple) { return PixelSize{300 * multiple + 10, 200 * multiple + 50}; };
-  const struct {
-    int wanted;
-    PixelSize available;
-    int multiple;
-  } cases[] = {
-      {4, {1210, 850}, 4}, {4, {1209, 850}, 3}, {4, {1210, 849}, 3}, {3, {5000, 5000}, 3},
-      {4, {610, 450}, 2},  {4, {609, 450}, 1},  {3, {100, 100}, 1},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(LargestFittingMultiple(c.wanted, c.available, outer), c.multiple)
-        << c.wanted << " in " << c.available.Width << "x" << c.available.Height;
-}
-
 // On the test's 800x600 screen neither 768x576 nor 1024x768 fits with the bars: both keys
 // give the largest picture that does, centred as x1 and x2 are.
 TEST_F(CommandsTest, ScaleKeysGiveTheLargestWholePictureThatFits) {
@@ -199,7 +151,7 @@ TEST_F(CommandsTest, ScaleKeysGiveTheLargestWholePictureThatFits) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.Picture().size() == QSize(512, 384); }))
         << w.Picture().size().width();
     EXPECT_TRUE(available.contains(Outer(w))) << key;
-    const WindowPlacement& p = w.Placement();
+    const FramePlacement& p = w.Placement();
     EXPECT_EQ(p.Left(), (p.ScreenWidth() - p.Width()) / 2);
     EXPECT_EQ(p.Top(), (p.ScreenHeight() - p.Height()) / 2);
   }
@@ -291,23 +243,6 @@ TEST_F(CommandsTest, HomeAndEndChangeNothingWithoutAPictureToGoTo) {
 
 // ---- pause ----
 
-TEST(SlidePause, PausesOnlyARunningShowAndForgetsAfterTheSettings) {
-  SlidePause pause;
-  EXPECT_FALSE(pause.Toggle(false));  // no show: nothing to pause
-  EXPECT_FALSE(pause.Paused());
-  EXPECT_FALSE(pause.Toggle(true));
-  EXPECT_TRUE(pause.Paused());
-  pause.AfterSettings(true, false);  // cancelled
-  EXPECT_TRUE(pause.Paused());
-  EXPECT_TRUE(pause.Toggle(false));
-  EXPECT_FALSE(pause.Paused());
-  for (const bool showOn : {true, false}) {
-    pause.Toggle(true);
-    pause.AfterSettings(showOn, showOn);  // applied: on and started, or off
-    EXPECT_FALSE(pause.Paused()) << showOn;
-  }
-}
-
 // P stops the running show and starts it again; a step by key keeps it paused; "Применить"
 // in the settings dialog runs it as configured. Nothing reaches the configuration file.
 TEST_F(CommandsTest, PauseHoldsTheShowUntilPressedAgainOrTheSettingsApply) {
@@ -354,12 +289,113 @@ TEST_F(CommandsTest, PauseDoesNothingWithoutASlideShow) {
 
 // ---- the open dialog's start ----
 
-TEST(DialogStart, RecentFileThenLastFolderThenTheShownPicturesFolder) {
-  EXPECT_EQ(ChooseDialogStart("/a/R.SCR", "/b", "/c/").File, "/a/R.SCR");
-  EXPECT_EQ(ChooseDialogStart("", "/b", "/c/").Directory, "/b");
-  EXPECT_EQ(ChooseDialogStart("", "", "/c/").Directory, "/c/");
-  const DialogStart none = ChooseDialogStart("", "", "");
-  EXPECT_EQ(none.File + none.Directory, "");
+// The wheel over the picture steps (down the next, up the previous, a fine wheel's parts
+// adding up to a notch); a double click toggles full screen; nothing steps before anything
+// is listed.
+TEST_F(CommandsTest, WheelStepsAndDoubleClickTogglesFullScreenOnThePicture) {
+  MainWindow& w = Build();
+  ShowActive(w);
+  QWidget& box = const_cast<PictureBox&>(w.Picture());
+  const auto turn = [&](int delta) {
+    QWheelEvent wheel(QPointF(10, 10), box.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&box, &wheel);
+  };
+  turn(-120);
+  EXPECT_EQ(Title(), "Кадрис");
+  for (const char* name : {"A.SCR", "B.SCR", "C.SCR"}) WriteScr(name);
+  w.AcceptDroppedFiles({Dir() + "A.SCR"});
+  const struct {
+    int delta;
+    const char* title;
+  } turns[] = {{-120, "Кадрис : 2/3  B.SCR"}, {-120, "Кадрис : 3/3  C.SCR"}, {120, "Кадрис : 2/3  B.SCR"},
+               {60, "Кадрис : 2/3  B.SCR"},   {60, "Кадрис : 1/3  A.SCR"},   {-240, "Кадрис : 3/3  C.SCR"}};
+  for (const auto& t : turns) {
+    turn(t.delta);
+    EXPECT_EQ(Title(), QString::fromUtf8(t.title)) << t.delta;
+  }
+  QTest::mouseDClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_TRUE(w.IsFullScreen());
+  QTest::mouseDClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_FALSE(w.IsFullScreen());
+}
+
+// The picture's menu offers "Открыть" and every item of "Вид", in its order.
+TEST_F(CommandsTest, PictureMenuOffersOpenAndTheViewItems) {
+  MainWindow& w = Build();
+  QList<QAction*> expected = {&w.CommandAction(Command::Open), nullptr};
+  expected += w.ViewMenu().actions();
+  const QList<QAction*> offered = w.PictureContextMenu().actions();
+  ASSERT_EQ(offered.size(), expected.size());
+  for (qsizetype i = 0; i < offered.size(); ++i) {
+    if (expected[i] == nullptr || expected[i]->isSeparator())
+      EXPECT_TRUE(offered[i]->isSeparator()) << i;
+    else
+      EXPECT_EQ(offered[i], expected[i]) << i;
+  }
+  EXPECT_EQ(w.Picture().contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+// Ctrl+Q closes the viewer, saving what a close saves.
+TEST_F(CommandsTest, CtrlQClosesAndSaves) {
+  WriteScr("A.SCR");
+  WriteConfiguration({{"Запуск недавнего файла", "1"}, {"Сохранять координаты главного окна", "1"}});
+  MainWindow& w = Build();
+  w.AcceptDroppedFiles({Dir() + "A.SCR"});
+  ShowActive(w);
+  QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(w.isVisible());
+  const std::string saved = ConfigurationText();
+  EXPECT_NE(saved.find("Недавний файл=" + Dir() + "A.SCR"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Высота="), std::string::npos) << saved;
+}
+
+// The sample tape's two screens through the real readers: Page Down and Page Up go round
+// them with the title, the picture is the screen's own, and copying and dragging carry it;
+// a tape without a screen in the folder is passed over by the steps.
+TEST_F(CommandsTest, PageKeysGoRoundTheScreensOfATape) {
+  std::vector<std::uint8_t> tape;
+  for (const Sample& sample : ContainerSamples())
+    if (sample.FileName == "game.tap") tape = sample.Bytes;
+  ASSERT_FALSE(tape.empty());
+  dir.Write("game.tap", tape);
+  dir.Write("blank.tap", std::vector<std::uint8_t>(100, 0));  // blocks that are no screen
+  WriteScr("A.SCR");
+  MainWindow& w = Build();
+  ShowActive(w);
+  w.AcceptDroppedFiles({Dir() + "game.tap"});
+  EXPECT_EQ(Title(), "Кадрис : 3/3  game.tap (1/2)");
+  const auto screenOf = [&](int index) {
+    Screen expected;
+    EXPECT_TRUE(OpenImageFile(expected, Dir() + "game.tap", index).Failure.Ok());
+    return PictureImage(expected);
+  };
+  EXPECT_EQ(w.Picture().Picture(), screenOf(0));
+  const struct {
+    Qt::Key key;
+    int screen;
+  } presses[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 0}, {Qt::Key_PageUp, 1}};
+  for (const auto& press : presses) {
+    QTest::keyClick(&w, press.key);
+    EXPECT_EQ(Title(), QStringLiteral("Кадрис : 3/3  game.tap (%1/2)").arg(press.screen + 1));
+    EXPECT_EQ(w.Picture().Picture(), screenOf(press.screen));
+  }
+  EXPECT_NE(screenOf(0), screenOf(1));
+  w.CopyPicture();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            screenOf(1).convertToFormat(QImage::Format_RGB32));
+  const std::unique_ptr<QMimeData> dragged = w.PictureDrag();
+  ASSERT_NE(dragged, nullptr);
+  EXPECT_EQ(qvariant_cast<QImage>(dragged->imageData()).convertToFormat(QImage::Format_RGB32),
+            screenOf(1).convertToFormat(QImage::Format_RGB32));
+
+  // Left passes over blank.tap, which holds no screen, to A.SCR; Right passes it again.
+  QTest::keyClick(&w, Qt::Key_Left);
+  EXPECT_EQ(Title(), "Кадрис : 1/3  A.SCR");
+  QTest::keyClick(&w, Qt::Key_PageDown);
+  EXPECT_EQ(Title(), "Кадрис : 1/3  A.SCR") << "one screen: Page Down does nothing";
+  QTest::keyClick(&w, Qt::Key_Right);
+  EXPECT_EQ(Title(), "Кадрис : 3/3  game.tap (1/2)") << "back over blank.tap, at the first screen";
 }
 
 }  // namespace

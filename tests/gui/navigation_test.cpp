@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "open_image.h"
+#include "picture_image.h"
 #include "viewer_fixture.h"
 #include "waiting.h"
 
@@ -136,6 +138,85 @@ TEST_F(NavigationTest, AnIndexPastTheShrunkListMovesToTheLastEntry) {
     EXPECT_EQ(Title(), QString::fromUtf8(c.previous));
     w.ShowNext();
     EXPECT_EQ(Title(), QString::fromUtf8(c.refreshed));
+  }
+}
+
+// A refresh that finds the picture shown gone shows the entry the title now names (or the
+// first picture after it), so that title and picture agree; one that finds it still there
+// changes nothing; one that empties the list shows the empty list and keeps the picture.
+TEST_F(NavigationTest, ARefreshThatLosesThePictureShownShowsWhatTheTitleNames) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<const char*, std::uint8_t>> pictures;
+    const char* shown;
+    std::vector<const char*> removed;
+    std::vector<const char*> added;  // each a picture of attribute 0x30
+    std::vector<const char*> folders;
+    const char* title;
+    std::uint8_t attribute;  // of the picture shown afterwards
+  } cases[] = {
+      {"the next takes its place",
+       {{"A.SCR", 0x01}, {"B.SCR", 0x02}, {"C.SCR", 0x03}},
+       "B.SCR",
+       {"B.SCR"},
+       {},
+       {},
+       "Кадрис : 2/2  C.SCR",
+       0x03},
+      {"the last gone: the new last",
+       {{"A.SCR", 0x01}, {"B.SCR", 0x02}},
+       "B.SCR",
+       {"B.SCR"},
+       {},
+       {},
+       "Кадрис : 1/1  A.SCR",
+       0x01},
+      {"the only one replaced",
+       {{"A.SCR", 0x01}},
+       "A.SCR",
+       {"A.SCR"},
+       {"new.mlt"},
+       {},
+       "Кадрис : 1/1  new.mlt",
+       0x30},
+      {"a subdirectory passed over",
+       {{"A.SCR", 0x01}, {"B.SCR", 0x02}, {"D.SCR", 0x04}},
+       "A.SCR",
+       {"A.SCR"},
+       {},
+       {"C.SCR"},
+       "Кадрис : 2/3  B.SCR",
+       0x02},
+      {"still there: nothing changes",
+       {{"A.SCR", 0x01}, {"B.SCR", 0x02}},
+       "B.SCR",
+       {"A.SCR"},
+       {},
+       {},
+       "Кадрис : 1/1  B.SCR",
+       0x02},
+      {"emptied: the empty list", {{"A.SCR", 0x01}}, "A.SCR", {"A.SCR"}, {}, {}, "Кадрис : 0/0  A.SCR", 0x01},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [name, attribute] : c.pictures) WriteScr(name, attribute);
+    MainWindow& w = Build();
+    w.AcceptDroppedFiles({Dir() + c.shown});
+    for (const char* name : c.removed) std::filesystem::remove(dir.Path() / name);
+    for (const char* name : c.added) dir.Write(name, std::vector<std::uint8_t>(12288, 0x30));
+    for (const char* name : c.folders) std::filesystem::create_directory(dir.Path() / name);
+    ASSERT_TRUE(RefreshAndWait(w));
+    EXPECT_EQ(Title(), QString::fromUtf8(c.title));
+    Screen expected;
+    const std::string source = std::string(c.title).substr(std::string(c.title).rfind(' ') + 1);
+    if (c.attribute == 0x30)
+      (void)OpenImageBytes(expected, std::vector<std::uint8_t>(12288, 0x30), ".mlt");
+    else
+      (void)OpenImageBytes(expected, ScrBytes(c.attribute), ".scr");
+    EXPECT_EQ(w.Picture().Picture(), PictureImage(expected)) << source;
+    window.reset();
+    std::filesystem::remove_all(dir.Path());
+    std::filesystem::create_directory(dir.Path());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "opening.h"
 #include "startup_listing.h"
@@ -123,6 +124,80 @@ TEST_F(OpeningTest, AFileThatCannotBeReadShowsBlackAndIsReportedOnce) {
   EXPECT_NE(errors.find(Dir() + "PIPE.SCR"), std::string::npos);
   EXPECT_EQ(w.Picture().Picture().pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(Title(), "Кадрис : 2/2  PIPE.SCR");
+}
+
+// Every way a file is named by the user, or chosen at start-up, says in one line on
+// standard error, in the converter's words, why it shows no picture; stepping onto such a
+// file in the list says nothing of the kind.
+TEST_F(OpeningTest, ANamedFileWithoutAPictureIsSaidInOneLine) {
+  WriteScr("A.SCR");
+  dir.WriteText("SHORT.SCR", std::string(100, '\0'));
+  dir.WriteText("NOTE.TXT", "text");
+  std::filesystem::create_directory(dir.Path() / "GAMES.SCR");
+  ASSERT_EQ(::mkfifo((dir / "PIPE.SCR").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.Path() / "empty");
+  const std::string shortSaid = "no picture: no .SCR layout is 100 bytes long";
+  const struct {
+    const char* how;
+    std::string commandLine;
+    std::map<std::string, std::string> keys;
+    std::function<void(MainWindow&)> act;
+    std::string said;  // the line, "DIR/" for the test's folder; empty: none
+  } cases[] = {
+      {"command line, missing", "GONE.SCR", {}, {}, "DIR/GONE.SCR: No such file or directory"},
+      {"command line, no format",
+       "NOTE.TXT",
+       {},
+       {},
+       "DIR/NOTE.TXT: no picture: no picture format has this extension"},
+      {"command line, too short", "SHORT.SCR", {}, {}, "DIR/SHORT.SCR: " + shortSaid},
+      {"command line, folder without pictures",
+       "empty",
+       {},
+       {},
+       "DIR/empty/: no picture: the folder holds none"},
+      {"start-up, recent file",
+       "",
+       {{"Запуск недавнего файла", "1"}, {"Недавний файл", "DIR/SHORT.SCR"}},
+       {},
+       "DIR/SHORT.SCR: " + shortSaid},
+      {"dropped folder",
+       "",
+       {},
+       [this](MainWindow& w) { w.AcceptDroppedFiles({Dir() + "GAMES.SCR"}); },
+       "DIR/GAMES.SCR: is a directory"},
+      {"dropped, unreadable",
+       "",
+       {},
+       [this](MainWindow& w) { w.AcceptDroppedFiles({Dir() + "PIPE.SCR"}); },
+       "DIR/PIPE.SCR: not a regular file"},
+      {"opened in the dialog",
+       "",
+       {},
+       [this](MainWindow& w) {
+         dialogAnswers = {Dir() + "SHORT.SCR"};
+         w.OpenFromDialog();
+       },
+       "DIR/SHORT.SCR: " + shortSaid},
+      {"stepped onto",
+       "",
+       {{"Запуск недавнего файла", "1"}, {"Недавний файл", "DIR/A.SCR"}},
+       [](MainWindow& w) { w.ShowPrevious(); },
+       ""},
+  };
+  for (const auto& c : cases) {
+    std::map<std::string, std::string> keys;
+    for (const auto& [key, value] : c.keys)
+      keys[key] = value.starts_with("DIR/") ? Dir() + value.substr(4) : value;
+    WriteConfiguration(keys);
+    ::testing::internal::CaptureStderr();
+    MainWindow& w = Build(1, c.commandLine.empty() ? "" : Dir() + c.commandLine);
+    if (c.act) c.act(w);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    const std::string said = c.said.empty() ? "" : "kadris: " + Dir() + c.said.substr(4) + "\n";
+    EXPECT_EQ(errors, said) << c.how;
+    window.reset();
+  }
 }
 
 // What the command line names, beside the start-up's own choice: an accepted file opens

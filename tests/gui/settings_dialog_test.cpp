@@ -11,6 +11,7 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "number_field.h"
 #include "settings_dialog.h"
 #include "temp_dir.h"
+#include "viewer_session.h"
 
 namespace kadris {
 namespace {
@@ -108,9 +110,32 @@ class SettingsDialogTest : public ::testing::Test {
     placement.height = 480;
   }
 
+  // Opens the dialog as the viewer does: filled from its session, each "Применить" handed
+  // to the session and what it answers shown on the two timers. `settings` follows the
+  // session's.
   SettingsDialog& Open() {
-    dialog = std::make_unique<SettingsDialog>(&mainWindow, context);
+    session.emplace(
+        file, [](const std::string&) { return std::vector<FileEntry>{}; }, 1);
+    session->Start(settings, {});
+    const Settings shown = session->SettingsForDialog();
+    settings = session->CurrentSettings();
+    dialog = std::make_unique<SettingsDialog>(&mainWindow, shown,
+                                              [this](const DialogChoices& choices) { HandOver(choices); });
     return *dialog;
+  }
+
+  void HandOver(const DialogChoices& choices) {
+    const ViewerSession::Applied applied = session->ApplySettings(choices, placement.Frame());
+    for (auto [timer, state] : {std::pair{&slideTimer, applied.view.slideTimer},
+                                std::pair{&refreshTimer, applied.view.refreshTimer}}) {
+      if (!state) continue;
+      if (state->Running)
+        timer->start(state->IntervalMs);
+      else
+        timer->stop();
+    }
+    if (!applied.saved.Ok()) ReportSettingsNotWritten(file, applied.saved.Reason());
+    settings = session->CurrentSettings();
   }
 
   std::vector<QWidget*> Controls() const {
@@ -145,7 +170,7 @@ class SettingsDialogTest : public ::testing::Test {
   QTimer slideTimer;
   QTimer refreshTimer;
   QWidget mainWindow;
-  SettingsDialogContext context{settings, file, placement, slideTimer, refreshTimer};
+  std::optional<ViewerSession> session;
   std::unique_ptr<SettingsDialog> dialog;
 };
 
@@ -546,7 +571,7 @@ TEST_F(SettingsDialogTest, FreezeStoresTheWindowAndWritesOnlyWhatChanged) {
 
 TEST_F(SettingsDialogTest, AnUnwritableFileIsReportedOnceAndTheChoicesStillHold) {
   // A regular file where a directory should be: no one, not even root, can write there.
-  context.configurationFile = dir.WriteText("plain", "") + "/Кадрис.кфг";
+  file = dir.WriteText("plain", "") + "/Кадрис.кфг";
   settings.SlideInterval = 2;
   Open();
   Click(SlideShow);
@@ -569,15 +594,23 @@ TEST_F(SettingsDialogTest, WithoutFreezeApplyWritesNoGeometry) {
   EXPECT_EQ(stored.size(), 12u);
 }
 
-TEST_F(AllOnSettingsDialogTest, EnterAndEscapeNeitherCloseItNorPressAButton) {
+// Enter presses no button; Escape closes the dialog as its close button does, applying
+// nothing and giving the main window back.
+TEST_F(AllOnSettingsDialogTest, EnterPressesNoButtonAndEscapeClosesWithoutApplying) {
+  mainWindow.setEnabled(false);
   Open();
   dialog->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+  Click(SlideShow);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     QTest::keyClick(Field(RefreshField), key);
     EXPECT_TRUE(dialog->isVisible()) << key;
-    EXPECT_TRUE(Box(SlideShow)->isChecked()) << key;
+    EXPECT_FALSE(Box(SlideShow)->isChecked()) << key;
   }
+  QTest::keyClick(Field(RefreshField), Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(mainWindow.isEnabled());
+  EXPECT_EQ(settings.SlideShow, 1);
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
@@ -595,7 +628,7 @@ TEST_F(SettingsDialogTest, OpensModallyOverADisabledMainWindow) {
       modal->close();
     }
   });
-  OpenSettingsDialog(&mainWindow, context);
+  OpenSettingsDialog(&mainWindow, settings, {});
   EXPECT_TRUE(sawModal);
   EXPECT_FALSE(mainEnabledWhileOpen);
   EXPECT_TRUE(dialogEnabledWhileOpen);

@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
   window->resize(window->size() + QSize(viewer.dw, viewer.dh));
   window->show();
   if (!kadris::testing::ApplyInDialog(*window, {viewer.box})) return 3;
-  const kadris::WindowPlacement& p = window->Placement();
+  const kadris::FramePlacement& p = window->Placement();
   std::printf("geometry %d %d %d %d\nready\n", p.Left(), p.Top(), p.Height() - kadris::HeightAllowance,
               p.Width());
   std::fflush(stdout);

@@ -31,7 +31,7 @@ class SeveralViewersTest : public ViewerTest {
 
   // The geometry as the file stores that of `w`: x, y, outer height less 29, width.
   static std::vector<std::string> StoredFormOf(const MainWindow& w) {
-    const WindowPlacement& p = w.Placement();
+    const FramePlacement& p = w.Placement();
     return {std::to_string(p.Left()), std::to_string(p.Top()), std::to_string(p.Height() - HeightAllowance),
             std::to_string(p.Width())};
   }

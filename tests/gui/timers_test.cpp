@@ -2,7 +2,9 @@
 
 #include <QTest>
 #include <filesystem>
-#include <set>
+#include <random>
+
+#include "opening.h"
 
 #include "viewer_fixture.h"
 #include "waiting.h"
@@ -45,20 +47,26 @@ TEST_F(TimersTest, SlideShowRunsThroughTheListAndWraps) {
   ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 3/3  C.SCR"))) << Title().toStdString();
 }
 
-TEST_F(TimersTest, RandomSlidesReachEveryEntry) {
-  for (const char* name : {"A.SCR", "B.SCR", "C.SCR"}) WriteScr(name);
+// The window's random source is the one seeded at start: its start-up pick and every
+// random slide (an entry chosen, then a step on from it) follow the sequence of a source
+// seeded alike, slide by slide.
+TEST_F(TimersTest, RandomSlidesFollowTheSeededSequence) {
+  for (const char* name : {"A.SCR", "B.SCR", "C.SCR", "D.SCR"}) WriteScr(name);
   WriteConfiguration({{"Файлы из недавней директории", "1"},
                       {"Недавняя директория", Dir()},
                       {"Показ слайдов", "1"},
                       {"Случайные слайды", "1"}});
-  MainWindow& w = Build(11);
+  constexpr std::uint32_t Seed = 11;
+  MainWindow& w = Build(Seed);
   w.SlideTimer().stop();
-  std::set<std::int32_t> shown;
-  for (int i = 0; i < 60; ++i) {
+  std::mt19937 same(Seed);
+  EXPECT_EQ(w.State().CurrentIndex, RandomChoice(4, same)) << "the start-up's pick";
+  for (int slide = 0; slide < 30; ++slide) {
+    const std::int32_t expected = (RandomChoice(4, same) + 1) % 4;
     w.SlideStep();
-    shown.insert(w.State().CurrentIndex);
+    ASSERT_EQ(w.State().CurrentIndex, expected) << "slide " << slide;
+    EXPECT_EQ(Title(), QStringLiteral("Кадрис : %1/4  %2.SCR").arg(expected + 1).arg(QChar(u'A' + expected)));
   }
-  EXPECT_EQ(shown, (std::set<std::int32_t>{0, 1, 2}));
 }
 
 TEST_F(TimersTest, RefreshNoticesNewFilesAndKeepsThePicture) {
@@ -98,6 +106,29 @@ TEST_F(TimersTest, SlideShowWaitsWhileItsFolderIsGone) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   w.AcceptDroppedFiles({Dir() + "X.SCR"});
   ASSERT_TRUE(TitleBecomes(w, QStringLiteral("Кадрис : 2/2  Y.SCR"))) << Title().toStdString();
+}
+
+// The window closes, and is destroyed, while a refresh still lists a big folder on its own
+// thread: the close saves as any close does, and the late listing reaches nothing.
+TEST_F(TimersTest, ClosingWhileARefreshListsTheFolderSavesAndDropsTheListing) {
+  WriteScr("A.SCR");
+  WriteConfiguration({{"Запуск недавнего файла", "1"},
+                      {"Недавний файл", Dir() + "A.SCR"},
+                      {"Сохранять координаты главного окна", "1"}});
+  MainWindow& w = Build();
+  for (int i = 0; i < 20000; ++i) {
+    std::string name = "B";
+    name.append(std::to_string(i)).append(".scr");
+    dir.WriteText(name, "");
+  }
+  w.RefreshStep();
+  ASSERT_TRUE(w.RefreshRunning());
+  WriteScr("C.SCR");
+  w.close();
+  EXPECT_EQ(w.State().FileList, std::nullopt);
+  window.reset();
+  QTest::qWait(50);
+  EXPECT_NE(ConfigurationText().find("Высота="), std::string::npos) << ConfigurationText();
 }
 
 }  // namespace

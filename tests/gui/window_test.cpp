@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -94,6 +95,9 @@ TEST_F(WindowTest, CommandsCarryTheirCaptionsHintsKeysAndEnabling) {
       {Command::First, "Первое", "Первое изображение", "Home", false},
       {Command::Last, "Последнее", "Последнее изображение", "End", false},
       {Command::Pause, "Пауза показа слайдов", nullptr, "P", true},
+      {Command::Quit, "Выход", nullptr, "Ctrl+Q", true},
+      {Command::NextScreen, "Следующий экран файла", nullptr, "PgDown", true},
+      {Command::PreviousScreen, "Предыдущий экран файла", nullptr, "PgUp", true},
       {Command::LeaveFullScreen, "Выйти из полноэкранного режима", nullptr, "Esc", false},
   };
   for (const auto& c : cases) {
@@ -102,7 +106,7 @@ TEST_F(WindowTest, CommandsCarryTheirCaptionsHintsKeysAndEnabling) {
     if (c.tooltip) {
       EXPECT_EQ(action.toolTip(), QString::fromUtf8(c.tooltip));
     }
-    // One key each: two keys of one command would make Qt refuse the press as ambiguous
+    // One shortcut each: two of one command would make Qt refuse the press as ambiguous
     // where both are offered for it (a Russian and a Latin layout together).
     const QList<QKeySequence> keys =
         *c.key ? QList<QKeySequence>{QKeySequence::fromString(c.key)} : QList<QKeySequence>{};
@@ -122,7 +126,10 @@ TEST_F(WindowTest, CommandsCarryTheirCaptionsHintsKeysAndEnabling) {
                                  &w.CommandAction(Command::Copy),
                                  &w.CommandAction(Command::First),
                                  &w.CommandAction(Command::Last),
-                                 &w.CommandAction(Command::Pause)};
+                                 &w.CommandAction(Command::Pause),
+                                 &w.CommandAction(Command::Quit),
+                                 &w.CommandAction(Command::NextScreen),
+                                 &w.CommandAction(Command::PreviousScreen)};
   ASSERT_EQ(view.size(), items.size());
   for (qsizetype i = 0; i < view.size(); ++i) {
     if (items[i] == nullptr)
@@ -192,7 +199,7 @@ TEST_F(WindowTest, ScaleCommandsGiveTheSingleAndTheDoublePictureCentred) {
   MainWindow& w = Build();
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  const WindowPlacement& p = w.Placement();
+  const FramePlacement& p = w.Placement();
   const struct {
     void (MainWindow::*command)();
     QSize client;
@@ -272,15 +279,15 @@ TEST_F(WindowTest, AboutItemShowsAModalBoxThatReturnsWhenClosed) {
 TEST_F(WindowTest, SettingsItemOpensTheSettingsDialogModally) {
   MainWindow& w = Build();
   w.show();
-  bool shown = false;
+  QString title;
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
-    shown = dialog != &w;
+    title = dialog->windowTitle();
     dialog->close();
   });
   w.SettingsItem().trigger();
-  EXPECT_TRUE(shown);
+  EXPECT_EQ(title, QStringLiteral("Настройки"));
 }
 
 TEST_F(WindowTest, PictureShowsTheScreenColorsOnTheBorderColor) {
@@ -340,7 +347,7 @@ TEST_F(WindowTest, GeometryComesBackAsItWasClosed) {
   }
   EXPECT_NE(ConfigurationText().find("Высота=471"), std::string::npos);
   MainWindow& w = Build();
-  const WindowPlacement& p = w.Placement();
+  const FramePlacement& p = w.Placement();
   EXPECT_EQ(QRect(p.Left(), p.Top(), p.Width(), p.Height()), QRect(40, 30, 400, 500));
   w.ReloadSettings();
   EXPECT_EQ(QRect(p.Left(), p.Top(), p.Width(), p.Height()), QRect(40, 30, 400, 500));
@@ -366,7 +373,7 @@ TEST_F(WindowTest, ReloadsKeepTheWindowWhereStartUpPutIt) {
     SCOPED_TRACE(c.name);
     WriteConfiguration(c.keys);
     MainWindow& w = Build();
-    const WindowPlacement& p = w.Placement();
+    const FramePlacement& p = w.Placement();
     const QRect started(p.Left(), p.Top(), p.Width(), p.Height());
     for (int reload = 0; reload < 3; ++reload) {
       w.ReloadSettings();
@@ -398,7 +405,7 @@ TEST_F(WindowTest, AbsurdStoredGeometryGivesAUsableWindowAndStaysStored) {
     const std::string stored = ConfigurationText();
     MainWindow& w = Build();
     for (int reload = 0; reload < 2; ++reload) {
-      const WindowPlacement& p = w.Placement();
+      const FramePlacement& p = w.Placement();
       const QRect outer(p.Left(), p.Top(), p.Width(), p.Height());
       EXPECT_TRUE(w.screen()->availableGeometry().contains(outer))
           << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
@@ -407,35 +414,6 @@ TEST_F(WindowTest, AbsurdStoredGeometryGivesAUsableWindowAndStaysStored) {
       EXPECT_EQ(ConfigurationText(), stored);
       w.ReloadSettings();
     }
-  }
-}
-
-// The rule on its own: kept when usable, shrunk to the screen that holds it, pulled onto it
-// when out of reach, never overflowing.
-TEST(UsableFrame, KeepsAWindowOnAScreenAtAUsableSize) {
-  const std::vector<Bounds> one = {{0, 0, 1024, 768}};
-  const std::vector<Bounds> two = {{0, 0, 1024, 768}, {1024, 0, 800, 600}};
-  constexpr std::int64_t Big = std::numeric_limits<std::int64_t>::max() / 4;
-  const struct {
-    const char* name;
-    WantedFrame wanted;
-    const std::vector<Bounds>& areas;
-    Bounds expected;
-  } cases[] = {
-      {"usable", {100, 120, 400, 500}, one, {100, 120, 400, 500}},
-      {"partly off, title reachable", {900, 100, 400, 300}, one, {900, 100, 400, 300}},
-      {"too little on the screen", {980, 100, 400, 300}, one, {624, 100, 400, 300}},
-      {"off the screen", {5000, 5000, 400, 500}, one, {624, 268, 400, 500}},
-      {"above the top", {100, -50, 400, 300}, one, {100, 0, 400, 300}},
-      {"too large", {100, 120, 40000, 40000}, one, {0, 0, 1024, 768}},
-      {"too small", {100, 120, 0, -5}, one, {100, 120, MinimumFrameWidth, MinimumFrameHeight}},
-      {"huge numbers", {-Big, Big, Big, Big}, one, {0, 0, 1024, 768}},
-      {"on the second screen", {1100, 100, 400, 300}, two, {1100, 100, 400, 300}},
-      {"too wide for the second", {1500, 100, 1000, 300}, two, {1024, 100, 800, 300}},
-      {"nowhere: the primary", {-5000, 100, 400, 300}, two, {0, 100, 400, 300}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(UsableFrame(c.wanted, c.areas), c.expected) << c.name;
   }
 }
 
@@ -474,6 +452,40 @@ TEST_F(WindowTest, ASaveThatFailsAtCloseIsReportedInOneLine) {
   EXPECT_FALSE(w.isVisible());
 }
 
+// "Применить" that cannot write the file says so in a box naming the file; the applied
+// choices hold meanwhile, and the close still reports its own failed save in one line.
+TEST_F(WindowTest, AnApplyThatCannotSaveShowsABoxNamingTheFile) {
+  WriteConfiguration({});
+  const std::string file = dir / "Кадрис.кфг";
+  ::chmod(file.c_str(), 0444);  // the user's "read-only": never replaced
+  MainWindow& w = Build();
+  w.show();
+  QString boxTitle, boxText;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+      if (box->text().startsWith(QStringLiteral("Показ слайдов"))) box->setChecked(true);
+    QTimer::singleShot(0, [&] {
+      QWidget* message = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(message)) {
+        boxTitle = box->windowTitle();
+        boxText = box->text();
+        box->close();
+      }
+    });
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("Применить")) button->click();
+    dialog->close();
+  });
+  w.SettingsItem().trigger();
+  EXPECT_EQ(boxTitle, QStringLiteral("Настройки не сохранены"));
+  EXPECT_TRUE(boxText.contains(QString::fromStdString(file))) << boxText.toStdString();
+  EXPECT_TRUE(boxText.contains(QStringLiteral("Причина"))) << boxText.toStdString();
+  EXPECT_TRUE(w.SlideTimer().isActive());
+  EXPECT_EQ(w.Session().CurrentSettings().SlideShow, 1);
+}
+
 TEST_F(WindowTest, OpenDialogOffersOneExistingImageFromTheRecentFile) {
   WriteScr("A.SCR");
   WriteScr("B.SCR");
@@ -483,7 +495,7 @@ TEST_F(WindowTest, OpenDialogOffersOneExistingImageFromTheRecentFile) {
   w.show();
   OpenWithDialog(w, [&](QFileDialog& dialog) {
     EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(dialog.nameFilters(), QStringList{DialogNameFilter()});
+    EXPECT_EQ(dialog.nameFilters(), DialogNameFilters());
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontResolveSymlinks));
     EXPECT_EQ(dialog.selectedFiles(), QStringList{QString::fromStdString(Dir() + "A.SCR")});
     dialog.selectFile(QString::fromStdString(Dir() + "B.SCR"));

@@ -1,8 +1,7 @@
 #pragma once
-// A main window reduced to its outer frame and the primary screen, for the configuration's
-// placing and centring.
+// A main window reduced to its outer frame and the primary screen, for placing and centring.
 
-#include "configuration.h"
+#include "window_placement.h"
 
 namespace kadris::testing {
 
@@ -11,14 +10,13 @@ class FakeWindowPlacement : public WindowPlacement {
   int left = 0, top = 0, width = 300, height = 301;
   int screenWidth = 1920, screenHeight = 1080;
 
-  int Left() const override { return left; }
-  int Top() const override { return top; }
-  int Width() const override { return width; }
-  int Height() const override { return height; }
-  void SetLeft(int value) override { left = value; }
-  void SetTop(int value) override { top = value; }
-  void SetWidth(int value) override { width = value; }
-  void SetHeight(int value) override { height = value; }
+  WindowFrame Frame() const override { return {left, top, width, height}; }
+  void Place(const WindowFrame& frame) override {
+    left = frame.Left;
+    top = frame.Top;
+    width = frame.Width;
+    height = frame.Height;
+  }
   int ScreenWidth() const override { return screenWidth; }
   int ScreenHeight() const override { return screenHeight; }
 };

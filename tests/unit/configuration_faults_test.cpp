@@ -144,8 +144,8 @@ TEST_P(FaultMatrixTest, ReadsWhatItCanAndLosesNothing) {
   window_.height = 329;
   const Settings held = settings;
   const std::vector<Status> saves{SaveConfiguration(settings, file_),
-                                  SaveWindowGeometry(settings, file_, window_),
-                                  SaveRecentOnClose(settings, file_, "/new/b.scr", "/new/", window_)};
+                                  SaveWindowGeometry(settings, file_, window_.Frame()),
+                                  SaveRecentOnClose(settings, file_, "/new/b.scr", "/new/", window_.Frame())};
   for (const Status& saved : saves) {
     if (c.failure == nullptr) {
       EXPECT_TRUE(Worked(saved));
@@ -477,7 +477,7 @@ TEST(SeveralViewersFaultTest, AStalledHolderDelaysASaveAndBothChangesSurvive) {
   FakeWindowPlacement window;
   const auto start = std::chrono::steady_clock::now();
   ::testing::internal::CaptureStderr();
-  EXPECT_TRUE(Worked(SaveRecentOnClose(settings, file, "/new/b.scr", "/new/", window)));
+  EXPECT_TRUE(Worked(SaveRecentOnClose(settings, file, "/new/b.scr", "/new/", window.Frame())));
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_GE(std::chrono::steady_clock::now() - start, SettingsLockPatience);
   EXPECT_EQ(Count(said, "\n"), 1u) << said;

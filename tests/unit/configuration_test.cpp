@@ -15,6 +15,7 @@
 #include "cp1251.h"
 #include "fake_window_placement.h"
 #include "ini_profile.h"
+#include "intervals.h"
 #include "temp_dir.h"
 #include "worked.h"
 
@@ -248,7 +249,7 @@ TEST_P(CloseTest, WritesWhatTheOptionsAskForAndOnlyWhenItChanged) {
   window_.top = 20;
   window_.width = 286;
   window_.height = 500;  // resized since the start
-  EXPECT_TRUE(Worked(SaveRecentOnClose(settings_, file_, c.currentFile, "/new/", window_)));
+  EXPECT_TRUE(Worked(SaveRecentOnClose(settings_, file_, c.currentFile, "/new/", window_.Frame())));
   EXPECT_EQ(settings_.RecentFile, c.currentFile);
   EXPECT_EQ(settings_.RecentDirectory, "/new/");
   EXPECT_EQ(Stored("Высота"), std::to_string(settings_.WindowHeight)) << "memory holds the file's value";
@@ -278,7 +279,7 @@ TEST_F(ConfigurationTest, RecentKeyMissingFromTheFileIsWrittenOnClose) {
   WriteUtf8("[Настройки]\n");
   settings_.OpenRecentFile = 1;
   settings_.RecentFile = "/a.scr";  // as a first run left it, never stored
-  EXPECT_TRUE(Worked(SaveRecentOnClose(settings_, file_, "/a.scr", "/", window_)));
+  EXPECT_TRUE(Worked(SaveRecentOnClose(settings_, file_, "/a.scr", "/", window_.Frame())));
   EXPECT_EQ(Stored("Недавний файл"), "/a.scr");
 }
 
@@ -293,7 +294,7 @@ TEST_F(ConfigurationTest, AFileGoneSinceTheStartComesBackWithItsOptions) {
   window_.width = 400;
   window_.height = 329;
   ASSERT_FALSE(fs::exists(file_));
-  ASSERT_TRUE(Worked(SaveRecentOnClose(settings_, file_, "/a.scr", "/", window_)));
+  ASSERT_TRUE(Worked(SaveRecentOnClose(settings_, file_, "/a.scr", "/", window_.Frame())));
   Settings read;
   ReadConfiguration(read, file_);
   EXPECT_EQ(read.OpenRecentFile, 1);
@@ -315,17 +316,17 @@ TEST_F(ConfigurationTest, SaveWindowGeometryWritesWhatDiffersFromTheFileAndRemem
   window_.top = 30;
   window_.height = 329;
   window_.width = 500;
-  EXPECT_TRUE(Worked(SaveWindowGeometry(settings_, file_, window_)));
+  EXPECT_TRUE(Worked(SaveWindowGeometry(settings_, file_, window_.Frame())));
   EXPECT_EQ(ReadUtf8(), "[Настройки]\nx=10\ny=30\nВысота=300\nШирина=500\n");
   EXPECT_EQ(
       std::vector({settings_.WindowX, settings_.WindowY, settings_.WindowHeight, settings_.WindowWidth}),
       std::vector({10, 30, 300, 500}));
   const ino_t written = Inode(file_);
-  EXPECT_TRUE(Worked(SaveWindowGeometry(settings_, file_, window_)));
+  EXPECT_TRUE(Worked(SaveWindowGeometry(settings_, file_, window_.Frame())));
   EXPECT_EQ(Inode(file_), written) << "nothing to change: the file is left as it is";
   // An outer height equal to the stored number is still a change: it is stored less 29.
   window_.height = 300;
-  EXPECT_TRUE(Worked(SaveWindowGeometry(settings_, file_, window_)));
+  EXPECT_TRUE(Worked(SaveWindowGeometry(settings_, file_, window_.Frame())));
   EXPECT_EQ(Stored("Высота"), "271");
   EXPECT_EQ(settings_.WindowHeight, 271);
 }
@@ -349,11 +350,11 @@ TEST_F(ConfigurationTest, GeometryFrozenThenClosedElsewhereStoresTheClosedWindow
             std::vector({g0.x, g0.y, g0.width, g0.height}));
   moveTo(g1);
   ASSERT_TRUE(Worked(SaveConfiguration(settings_, file_)));
-  ASSERT_TRUE(Worked(SaveWindowGeometry(settings_, file_, window_)));
+  ASSERT_TRUE(Worked(SaveWindowGeometry(settings_, file_, window_.Frame())));
   EXPECT_EQ(Stored("x"), "300");
   EXPECT_EQ(Stored("Высота"), "451");
   moveTo(g0);
-  ASSERT_TRUE(Worked(SaveRecentOnClose(settings_, file_, "", "", window_)));
+  ASSERT_TRUE(Worked(SaveRecentOnClose(settings_, file_, "", "", window_.Frame())));
   EXPECT_EQ(std::vector({Stored("x"), Stored("y"), Stored("Ширина"), Stored("Высота")}),
             (std::vector<std::optional<std::string>>{"100", "120", "400", "471"}));
 

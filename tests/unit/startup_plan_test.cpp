@@ -51,21 +51,29 @@ TEST(StartupPlan, FollowsTheCommandLineThenTheStartUpOptions) {
   const StartupStep namedFolder{StartupOpen::NamedFolder, {}, "DIR/pics/", EntryPick::FirstPicture};
   const PlanCase cases[] = {
       {"nothing asked", With(0, 0), "", {}},
-      {"recent file", With(1, 0), "", {kRecentFile, {}}},
-      {"recent directory: the first", With(0, 1), "", {RecentDirectory(EntryPick::First), {}}},
-      {"both on: the directory", With(1, 1), "", {RecentDirectory(EntryPick::First), {}}},
-      {"slide show: the last", With(0, 1, 1, 0, 1), "", {RecentDirectory(EntryPick::Last), {}}},
-      {"random slides", With(0, 1, 1, 1, 0), "", {RecentDirectory(EntryPick::Random), {}}},
-      {"random pick", With(0, 1, 0, 1, 1), "", {RecentDirectory(EntryPick::Random), {}}},
-      {"no random pick", With(0, 1, 0, 1, 0), "", {RecentDirectory(EntryPick::First), {}}},
-      {"named picture", With(1, 1), "B.SCR", {namedFile, {}}},
-      {"named other file keeps the recent file shut", With(1, 0), "NOTE.TXT", {}},
+      {"recent file", With(1, 0), "", {kRecentFile, {}, {}}},
+      {"recent directory: the first", With(0, 1), "", {RecentDirectory(EntryPick::First), {}, {}}},
+      {"both on: the directory", With(1, 1), "", {RecentDirectory(EntryPick::First), {}, {}}},
+      {"slide show: the last", With(0, 1, 1, 0, 1), "", {RecentDirectory(EntryPick::Last), {}, {}}},
+      {"random slides", With(0, 1, 1, 1, 0), "", {RecentDirectory(EntryPick::Random), {}, {}}},
+      {"random pick", With(0, 1, 0, 1, 1), "", {RecentDirectory(EntryPick::Random), {}, {}}},
+      {"no random pick", With(0, 1, 0, 1, 0), "", {RecentDirectory(EntryPick::First), {}, {}}},
+      {"named picture", With(1, 1), "B.SCR", {namedFile, {}, {}}},
+      {"named other file keeps the recent file shut",
+       With(1, 0),
+       "NOTE.TXT",
+       {{}, {}, "DIR/NOTE.TXT: no picture: no picture format has this extension"}},
       {"named other file and the recent directory",
        With(0, 1),
        "NOTE.TXT",
-       {RecentDirectory(EntryPick::First), {}}},
-      {"named missing file", With(1, 0), "GONE.SCR", {kRecentFile, {}}},
-      {"named folder, else the settings", With(1, 0), "pics", {namedFolder, kRecentFile}},
+       {RecentDirectory(EntryPick::First),
+        {},
+        "DIR/NOTE.TXT: no picture: no picture format has this extension"}},
+      {"named missing file",
+       With(1, 0),
+       "GONE.SCR",
+       {kRecentFile, {}, "DIR/GONE.SCR: No such file or directory"}},
+      {"named folder, else the settings", With(1, 0), "pics", {namedFolder, kRecentFile, {}}},
   };
   const std::string folder = dir.Path().string() + "/";
   for (const PlanCase& c : cases) {
@@ -74,6 +82,7 @@ TEST(StartupPlan, FollowsTheCommandLineThenTheStartUpOptions) {
       step->file = Resolved(step->file, folder);
       step->directory = Resolved(step->directory, folder);
     }
+    if (expected.unopened) expected.unopened = Resolved(*expected.unopened, folder);
     Settings settings = c.settings;
     settings.RecentFile = Resolved(settings.RecentFile, folder);
     settings.RecentDirectory = Resolved(settings.RecentDirectory, folder);

@@ -38,12 +38,23 @@ TEST(ImageFileMask, MatchesItsPatternsWhateverTheLetterCase) {
   for (const auto& c : cases) EXPECT_EQ(MatchesImageFileMask(QString::fromUtf8(c.name)), c.listed) << c.name;
 }
 
-TEST(ImageFileMask, DialogFilterShowsTheMaskAndMatchesEitherCase) {
-  const QString filter = DialogNameFilter();
+// The specified filter comes first, whole; the containers' patterns follow in an entry of
+// their own when there are any.
+TEST(ImageFileMask, DialogFiltersShowTheMasksAndMatchEitherCase) {
+  const QStringList filters = DialogNameFilters();
+  ASSERT_FALSE(filters.isEmpty());
+  const QString filter = filters.front();
   EXPECT_TRUE(filter.startsWith(QString::fromLatin1(ImageFileMask.data()) + " ("));
   EXPECT_TRUE(filter.contains("*.[sS][cC][rR]"));
   EXPECT_TRUE(filter.contains("*.[mM][gG]?"));
   EXPECT_TRUE(filter.contains("*.3"));
+  const QString containers = QString::fromLatin1(ContainerFileMask.data());
+  EXPECT_EQ(filters.size(), containers.isEmpty() ? 1 : 2);
+  if (!containers.isEmpty()) {
+    EXPECT_TRUE(filters.back().startsWith(containers + " ("));
+    for (const QString& pattern : containers.split(u';', Qt::SkipEmptyParts))
+      EXPECT_TRUE(MatchesListedMasks(pattern.mid(2).prepend(u"Game.").toUpper())) << pattern.toStdString();
+  }
 }
 
 TEST(ListImageFiles, ListsMatchingEntriesSubdirectoriesFirstInLocaleOrder) {
@@ -114,7 +125,7 @@ WindowFileState StateOf(std::vector<std::string> names, std::int32_t index) {
   WindowFileState state;
   state.CurrentDirectory = "/pictures/";
   state.FileList.emplace();
-  for (std::string& name : names) state.FileList->push_back({std::move(name), false});
+  for (std::string& name : names) state.FileList->push_back({std::move(name)});
   state.CurrentIndex = index;
   state.FileCountText = std::to_string(state.FileList->size());
   return state;
@@ -134,6 +145,9 @@ TEST(WindowTitle, ShowsPositionCountAndName) {
       {StateOf(names, NotInList), "/other/WIDE.HGR", QStringLiteral("Кадрис : 0/17  WIDE.HGR")},
       {StateOf({}, 0), "/pictures/Дом.scr", QStringLiteral("Кадрис : 0/0  Дом.scr")},
       {StateOf({}, 0), "", QStringLiteral("Кадрис : 0/0")},
+      {StateOf({"x\ny.scr"}, 0), "", QStringLiteral("Кадрис : 1/1  x\uFFFDy.scr")},
+      {StateOf({}, 0), "/pictures/a\nb\x1b[2J\x7f\tc.scr",
+       QStringLiteral("Кадрис : 0/0  a\uFFFDb\uFFFD[2J\uFFFD\uFFFDc.scr")},
       {WindowFileState{}, "/pictures/PIC.SCR", std::nullopt},
   };
   for (auto c : cases) {
@@ -142,47 +156,47 @@ TEST(WindowTitle, ShowsPositionCountAndName) {
   }
 }
 
-// With nothing to step to (no list, an empty one, an index past its end) a step changes
-// nothing and reads nothing out of range.
-TEST(StepBy, WithoutEntriesChangesNothing) {
+std::vector<FileEntry> EntriesOf(const std::vector<std::string>& names) {
+  std::vector<FileEntry> entries;
+  for (const std::string& name : names) entries.push_back({name});
+  return entries;
+}
+
+// With nothing to step to (an empty list, an index past its end) a step lands nowhere and
+// reads nothing out of range.
+TEST(StepFrom, WithoutEntriesLandsNowhere) {
   const struct {
     std::vector<std::string> names;
     std::int32_t index;
-  } cases[] = {{{}, 0}, {{}, NotInList}, {{"A.SCR", "B.SCR"}, 2}, {{"A.SCR"}, 7}};
-  for (const auto& c : cases) {
-    for (const int direction : {+1, -1}) {
-      WindowFileState state = StateOf(c.names, c.index);
-      state.CurrentFileName = "/pictures/kept.scr";
-      EXPECT_FALSE(StepBy(state, direction).openFile);
-      EXPECT_EQ(state.CurrentIndex, c.index);
-      EXPECT_EQ(state.CurrentFileName, "/pictures/kept.scr");
-    }
-  }
-  WindowFileState absent;
-  EXPECT_FALSE(StepBy(absent, +1).openFile);
+  } cases[] = {{{}, 0}, {{}, NotInList}, {{"A.SCR", "B.SCR"}, 2}, {{"A.SCR"}, 7}, {{"A.SCR"}, -2}};
+  for (const auto& c : cases)
+    for (const int direction : {+1, -1})
+      EXPECT_EQ(StepFrom(EntriesOf(c.names), "/pictures/", c.index, direction).landed, std::nullopt);
 }
 
 // From an image the list does not hold, Right starts at the first entry and Left at the last.
-TEST(StepBy, FromOutsideTheListStartsAtEitherEnd) {
+TEST(StepFrom, FromOutsideTheListStartsAtEitherEnd) {
   TempDir dir;
   for (const char* name : {"A.SCR", "B.SCR", "C.SCR"}) dir.WriteText(name, "");
-  for (const auto& [direction, name] : {std::pair{+1, "A.SCR"}, std::pair{-1, "C.SCR"}}) {
-    WindowFileState state = StateOf({"A.SCR", "B.SCR", "C.SCR"}, NotInList);
-    state.CurrentDirectory = dir.Path().string() + "/";
-    EXPECT_TRUE(StepBy(state, direction).openFile);
-    EXPECT_EQ(state.CurrentFileName, state.CurrentDirectory + name);
-  }
+  const std::vector<FileEntry> list = EntriesOf({"A.SCR", "B.SCR", "C.SCR"});
+  const std::string folder = dir.Path().string() + "/";
+  EXPECT_EQ(StepFrom(list, folder, NotInList, +1).landed, 0);
+  EXPECT_EQ(StepFrom(list, folder, NotInList, -1).landed, 2);
+  EXPECT_EQ(FindListEnd(list, folder, ListEnd::First).landed, 0);
+  EXPECT_EQ(FindListEnd(list, folder, ListEnd::Last).landed, 2);
 }
 
 // Entries that hold no picture are passed over in the step's direction, so a folder with
 // several of them keeps every picture reachable and a slide show never stops at one; a
-// file gone since the listing asks for a new one.
-TEST(StepBy, PassesOverEntriesThatHoldNoPicture) {
+// file gone since the listing asks for a new one. Here the listing knew nothing of them
+// (all listed as plain files): the disk tells.
+TEST(StepFrom, PassesOverEntriesThatHoldNoPicture) {
   TempDir dir;
   for (const char* name : {"A.SCR", "C.SCR", "F.SCR"}) dir.WriteText(name, "");
   std::filesystem::create_directory(dir.Path() / "B.SCR");
   std::filesystem::create_symlink(dir.Path() / "nowhere", dir.Path() / "D.SCR");
-  const std::vector<std::string> names = {"A.SCR", "B.SCR", "C.SCR", "D.SCR", "E.SCR", "F.SCR"};
+  const std::vector<FileEntry> list = EntriesOf({"A.SCR", "B.SCR", "C.SCR", "D.SCR", "E.SCR", "F.SCR"});
+  const std::string folder = dir.Path().string() + "/";
   const struct {
     std::int32_t from;
     int direction;
@@ -193,48 +207,63 @@ TEST(StepBy, PassesOverEntriesThatHoldNoPicture) {
       {0, -1, 5, false}, {5, -1, 2, true}, {2, -1, 0, false},
   };
   for (const auto& c : cases) {
-    WindowFileState state = StateOf(names, c.from);
-    state.CurrentDirectory = dir.Path().string() + "/";
-    const StepOutcome outcome = StepBy(state, c.direction);
-    EXPECT_TRUE(outcome.openFile) << c.from << " by " << c.direction;
+    const StepOutcome outcome = StepFrom(list, folder, c.from, c.direction);
+    EXPECT_EQ(outcome.landed, c.to) << c.from << " by " << c.direction;
     EXPECT_EQ(outcome.passedGone, c.passedGone) << c.from << " by " << c.direction;
-    EXPECT_EQ(state.CurrentIndex, c.to) << c.from << " by " << c.direction;
-    EXPECT_EQ(state.CurrentFileName, state.CurrentDirectory + names[static_cast<std::size_t>(c.to)]);
   }
-  // The only picture of the list: a whole round finds no other, and nothing changes.
-  WindowFileState alone = StateOf({"A.SCR", "B.SCR", "D.SCR"}, 0);
-  alone.CurrentDirectory = dir.Path().string() + "/";
-  alone.CurrentFileName = alone.CurrentDirectory + "A.SCR";
-  EXPECT_FALSE(StepBy(alone, +1).openFile);
-  EXPECT_EQ(alone.CurrentIndex, 0);
-  EXPECT_EQ(alone.CurrentFileName, alone.CurrentDirectory + "A.SCR");
+  // The only picture of the list: a whole round finds no other.
+  EXPECT_EQ(StepFrom(EntriesOf({"A.SCR", "B.SCR", "D.SCR"}), folder, 0, +1).landed, std::nullopt);
 }
 
-// How a list just read meets the current image, by what led to the listing.
-TEST(PlaceCurrentInList, FindsTheImageOrKeepsAPositionInsideTheList) {
+// What the listing knows is believed: an entry it found to be a subdirectory or a link to
+// nothing is passed over without a look at the disk, even if a picture stands there now.
+TEST(StepFrom, BelievesTheListingAboutSubdirectoriesAndDanglingLinks) {
+  TempDir dir;
+  for (const char* name : {"A.SCR", "B.SCR", "C.SCR", "D.SCR"}) dir.WriteText(name, "");
+  std::vector<FileEntry> list = EntriesOf({"A.SCR", "B.SCR", "C.SCR", "D.SCR"});
+  list[1].IsDirectory = true;
+  list[2].NoTarget = true;
+  const std::string folder = dir.Path().string() + "/";
+  EXPECT_EQ(StepFrom(list, folder, 0, +1).landed, 3);
+  EXPECT_EQ(StepFrom(list, folder, 3, -1).landed, 0);
+}
+
+// The listing tells subdirectories and links to nothing apart from pictures.
+TEST(ListImageFiles, MarksSubdirectoriesAndLinksToNothing) {
+  TempDir dir;
+  dir.WriteText("A.SCR", "");
+  std::filesystem::create_directory(dir.Path() / "B.SCR");
+  std::filesystem::create_symlink(dir.Path() / "nowhere", dir.Path() / "C.SCR");
+  std::filesystem::create_symlink(dir.Path() / "A.SCR", dir.Path() / "D.SCR");
+  std::filesystem::create_symlink(dir.Path() / "B.SCR", dir.Path() / "E.SCR");
+  const std::vector<FileEntry> list = ListImageFiles(dir.Path().string());
+  const std::vector<FileEntry> expected = {{"B.SCR", true, false},
+                                           {"E.SCR", true, false},
+                                           {"A.SCR", false, false},
+                                           {"C.SCR", false, true},
+                                           {"D.SCR", false, false}};
+  EXPECT_EQ(list, expected);
+}
+
+// Where the current image goes in a list just read, by what led to the listing.
+TEST(PlaceInList, FindsTheImageOrKeepsAPositionInsideTheList) {
   const struct {
     std::vector<std::string> names;
     std::int32_t index;
     ListedAfter after;
     std::int32_t placed;
-    const char* named;  // CurrentFileName's name afterwards
   } cases[] = {
-      {{"A.SCR", "C.SCR"}, 0, ListedAfter::Refresh, 1, "C.SCR"},           // found by name
-      {{"A.SCR", "B.SCR", "D.SCR"}, 1, ListedAfter::Refresh, 1, "B.SCR"},  // gone: keeps position
-      {{"A.SCR"}, 2, ListedAfter::Refresh, 0, "A.SCR"},                    // shrunk: the last entry
-      {{"A.SCR", "B.SCR"}, 2, ListedAfter::Refresh, 1, "B.SCR"},           // shrunk to its count: too
-      {{"A.SCR", "B.SCR"}, 1, ListedAfter::Open, NotInList, "C.SCR"},      // opened from elsewhere
-      {{"A.SCR", "B.SCR"}, NotInList, ListedAfter::Refresh, NotInList, "C.SCR"},
-      {{}, 2, ListedAfter::Refresh, 2, "C.SCR"},  // vanished folder: nothing to name
+      {{"A.SCR", "C.SCR"}, 0, ListedAfter::Refresh, 1},           // found by name
+      {{"A.SCR", "B.SCR", "D.SCR"}, 1, ListedAfter::Refresh, 1},  // gone: keeps position
+      {{"A.SCR"}, 2, ListedAfter::Refresh, 0},                    // shrunk: the last entry
+      {{"A.SCR", "B.SCR"}, 2, ListedAfter::Refresh, 1},           // shrunk to its count: too
+      {{"A.SCR", "B.SCR"}, 1, ListedAfter::Open, NotInList},      // opened from elsewhere
+      {{"A.SCR", "B.SCR"}, NotInList, ListedAfter::Refresh, NotInList},
+      {{}, 2, ListedAfter::Refresh, 2},  // vanished folder: nothing to name
   };
-  for (const auto& c : cases) {
-    WindowFileState state = StateOf(c.names, c.index);
-    state.CurrentFileName = "/pictures/C.SCR";
-    PlaceCurrentInList(state, c.after);
-    EXPECT_EQ(state.CurrentIndex, c.placed) << ::testing::PrintToString(c.names);
-    EXPECT_EQ(state.CurrentFileName, std::string("/pictures/") + c.named);
-    EXPECT_EQ(state.FileCountText, std::to_string(c.names.size()));
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(PlaceInList(EntriesOf(c.names), "C.SCR", c.index, c.after), c.placed)
+        << ::testing::PrintToString(c.names);
 }
 
 TEST(FolderNamed, GivesExistingDirectoriesWithOneTrailingSlash) {
