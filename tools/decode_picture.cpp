@@ -2,13 +2,15 @@
 
 #include <sys/stat.h>
 
+#include "formats.h"
 #include "open_image.h"
 #include "regular_file.h"
 
 namespace kadris {
+namespace {
 
-Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
-  const OpenOutcome outcome = OpenImageFile(screen, fileName);
+// WhyNoPicture of a file opened by its name.
+Status WhyNoPictureInFile(const OpenOutcome& outcome, const std::string& fileName, ScrSizes sizes) {
   // The extension is judged before the file is opened; a folder is named as one whatever
   // its name, rather than as a file of no picture format.
   struct stat status {};
@@ -16,6 +18,20 @@ Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes
       S_ISDIR(status.st_mode))
     return Status::Failed(TypeProblem(status.st_mode)->Message());
   return WhyNoPicture(outcome, sizes);
+}
+
+}  // namespace
+
+Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes) {
+  return WhyNoPictureInFile(OpenImageFile(screen, fileName), fileName, sizes);
+}
+
+Status DecodeScreen(Screen& screen, const std::string& fileName, int screenIndex, ScreensOfFile& screens) {
+  const OpenOutcome outcome = OpenImageFile(screen, fileName, screenIndex);
+  const ImageFormat* format = FormatOfDecoder(outcome.Decoder);
+  screens.Container = format && format->IsContainer();
+  screens.Count = outcome.ScreenCount;
+  return WhyNoPictureInFile(outcome, fileName, ScrSizes::LayoutRule);
 }
 
 Status DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes, std::string_view extension,

@@ -19,6 +19,17 @@ namespace kadris {
 // this size (a .SCR of a size `sizes` refuses, a .HGR).
 Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes = ScrSizes::LayoutRule);
 
+// How many screens a file holds, as a tool that writes them one by one needs to know.
+struct ScreensOfFile {
+  int Count = 1;           // 1 for a picture file; a tape, snapshot or disk image's own count
+  bool Container = false;  // whether the file is a tape, snapshot or disk image
+};
+
+// DecodePicture of screen `screenIndex` (0-based; a picture file holds only screen 0), by
+// the layout rule. `screens` gets what the file holds, also when that screen is missing:
+// the failure then names the count.
+Status DecodeScreen(Screen& screen, const std::string& fileName, int screenIndex, ScreensOfFile& screens);
+
 // The same of a file already in memory: `fileBytes` is the whole file, `extension` the
 // one its name has, dot first.
 Status DecodePictureBytes(Screen& screen, std::span<const std::uint8_t> fileBytes, std::string_view extension,

@@ -3,7 +3,9 @@
 // what the viewer opens.
 //   kadris-file-types mime-package OUTPUT        the shared-mime-info XML
 //   kadris-file-types fill TEMPLATE OUTPUT       TEMPLATE with @MIME_TYPES@ replaced by
-//                                                "type;type;...;"
+//                                                "type;type;...;", and a line holding only
+//                                                @MEDIA_TYPES@ by an AppStream
+//                                                <mediatype> line for each type
 //   kadris-file-types kio-plugin OUTPUT          the KDE preview plugin's metadata (JSON)
 //   kadris-file-types extensions                 every extension of the table, one a line
 //                                                (".SCR"), for scripts that try them all
@@ -166,6 +168,16 @@ bool Fill(const char* templatePath, std::string& text) {
   constexpr std::string_view placeholder = "@MIME_TYPES@";
   for (std::size_t at; (at = text.find(placeholder)) != std::string::npos;)
     text.replace(at, placeholder.size(), list);
+  // Each <mediatype> on a line of its own, indented as the placeholder is.
+  constexpr std::string_view mediaPlaceholder = "@MEDIA_TYPES@";
+  for (std::size_t at; (at = text.find(mediaPlaceholder)) != std::string::npos;) {
+    const std::size_t lineStart = text.rfind('\n', at) + 1;  // npos + 1 is 0: the first line
+    const std::string indent = text.substr(lineStart, at - lineStart);
+    std::string lines;
+    for (const std::string_view type : MimeTypes())
+      lines += (lines.empty() ? "" : "\n" + indent) + "<mediatype>" + std::string(type) + "</mediatype>";
+    text.replace(at, mediaPlaceholder.size(), lines);
+  }
   return true;
 }
 

@@ -14,11 +14,14 @@ appstreamcli validate --no-net "$data"/*.metainfo.xml || fail "appstreamcli vali
 grep -qx '\[Thumbnailer Entry\]' "$data/kadris.thumbnailer" || fail "thumbnailer group"
 grep -qx 'Exec=kadris-thumbnailer -s %s %i %o' "$data/kadris.thumbnailer" || fail "thumbnailer Exec"
 
-# The entries list the same file types, and each is a type of the MIME package.
+# The entries and the metainfo list the same file types, and each is a type of the MIME
+# package.
 desktop_types=$(sed -n 's/^MimeType=//p' "$data/kadris.desktop")
 thumbnail_types=$(sed -n 's/^MimeType=//p' "$data/kadris.thumbnailer")
 [[ -n $desktop_types && $desktop_types == "$thumbnail_types" ]] || fail "MimeType lists differ"
 package_types=$(xmllint --xpath '//*[local-name()="mime-type"]/@type' "$data/kadris.xml" |
   sed 's/ *type="\([^"]*\)"/\1;/g' | tr -d '\n')
 [[ $desktop_types == "$package_types" ]] || fail "entry lists '$desktop_types', package has '$package_types'"
+media_types=$(sed -n 's|^ *<mediatype>\(.*\)</mediatype>$|\1;|p' "$data"/*.metainfo.xml | tr -d '\n')
+[[ $media_types == "$package_types" ]] || fail "metainfo lists '$media_types', package has '$package_types'"
 echo "desktop files: all checks passed"

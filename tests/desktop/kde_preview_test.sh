@@ -2,8 +2,9 @@
 # KDE's previews, asked for as Dolphin asks: KIO's preview job (kio-probe) with the Kadris
 # plugin enabled, offscreen, with a fresh thumbnail cache; kio-extras runs the worker.
 #   tree PLUGIN  the build tree's plugin: its metadata names every file type; every
-#                globbed format's sample gets a 256x192 preview; a .scr that holds no
-#                picture gets none; without the plugin nothing does.
+#                globbed format's sample gets a 256x192 preview, a tape, snapshot or disk
+#                image its first screen; a .scr that holds no picture gets none, nor does
+#                a tape without a screen; without the plugin nothing does.
 #   contents     kadris-dolphin holds the plugin in Qt 5's plugin folder, with its fields.
 #   install      (root, CI=true) both packages installed with apt-get give the previews.
 # Usage: kde_preview_test.sh KIO_PROBE KADRIS_SAMPLES BUILD_DIR PLUGIN_FOLDER MODE [PLUGIN]
@@ -27,6 +28,7 @@ mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
 "$samples" "$work/samples" >/dev/null || fail "kadris-samples"
 # A Windows screensaver: a program named .scr, of a size no screen layout has.
 { printf 'MZ'; head -c 40958 /dev/zero; } >"$work/screensaver.scr"
+write_tape_without_screen "$work/program.tap"
 
 # The extensions our file types claim by name (the others keep established types).
 mapfile -t globbed < <(grep -o 'glob pattern="\*\.[a-z0-9]*"' "$build/data/kadris.xml" | sed 's/.*\*\.//; s/"//')
@@ -39,11 +41,15 @@ previews() {
   local name=$1
   shift
   run=$((run + 1))
-  env "$@" XDG_CACHE_HOME="$work/cache-$run" "$probe" preview "$plugin_id" "$work"/samples/* "$work/screensaver.scr" \
+  mkdir "$work/$name.previews"
+  env "$@" XDG_CACHE_HOME="$work/cache-$run" "$probe" preview --save "$work/$name.previews" "$plugin_id" \
+    "$work"/samples/* "$work/screensaver.scr" "$work/program.tap" \
     >"$work/$name" 2>"$work/$name.err" || { cat "$work/$name.err" >&2; fail "kio-probe ($name)"; }
 }
 
-# expect_previews NAME: the sample of each globbed format 256x192, the screensaver none.
+# expect_previews NAME CONVERT: the sample of each globbed format 256x192, each tape,
+# snapshot and disk its first screen as CONVERT writes it, the screensaver and the tape
+# without a screen none.
 expect_previews() {
   local sample count=0
   for sample in "$work"/samples/*; do
@@ -53,7 +59,12 @@ expect_previews() {
   done
   ((count > 0)) || fail "no sample of a globbed format"
   grep -qxF "$work/screensaver.scr none" "$work/$1" || fail "$1: the screensaver got a preview"
-  echo "ok ($1): $count samples at 256x192, none of the screensaver"
+  grep -qxF "$work/program.tap none" "$work/$1" || fail "$1: the tape without a screen got a preview"
+  rm -rf "$work/screens"
+  convert_first_screens "$2" "$work/samples" "$work/screens"
+  for sample in "${container_samples[@]}"; do expect_first_screen "$work/$1.previews/$sample.png" "$work/screens" "$sample"; done
+  echo "ok ($1): $count samples at 256x192, ${#container_samples[@]} tapes, snapshots and disks their first" \
+    "screens, none of the screensaver and the tape without a screen"
 }
 
 debs() {
@@ -88,7 +99,7 @@ tree)
   exec 9<"$lock"
   flock -s -w 240 9 || fail "waiting for $lock"
   previews with-plugin XDG_DATA_DIRS="$work/share:/usr/share" QT_PLUGIN_PATH="$work/plugins"
-  expect_previews with-plugin
+  expect_previews with-plugin "$build/tools/kadris-convert"
   if [[ -e /usr/$folder/$plugin_id.so ]]; then
     echo "note: /usr/$folder/$plugin_id.so is installed, so the run without the plugin is skipped"
   else
@@ -124,7 +135,7 @@ install)
     { cat "$work/apt.log" >&2; fail "apt-get install"; }
   [[ -f /usr/$folder/$plugin_id.so ]] || fail "/usr/$folder/$plugin_id.so not installed"
   previews installed
-  expect_previews installed
+  expect_previews installed /usr/bin/kadris-convert
   apt-get remove -y -qq --purge kadris-dolphin kadris >>"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log" >&2; fail "apt-get remove"; }
   [[ ! -e /usr/$folder/$plugin_id.so ]] || fail "the plugin left after removal"

@@ -48,6 +48,8 @@ mkdir -p "$work/files" "$work/no-data"
 declare -A type_of=(
   [scr]=scr [atr]=atr [gsc]=gsc [hrg]=hrg [ifl]=ifl [mc]=mc [mcx]=mcx [mg1]=mg [mg2]=mg
   [mg4]=mg [mg8]=mg [mgs]=mgs [mlt]=mlt [ss4]=ss4 [scs4]=scs4
+  [tap]=tap [tzx]=tzx [pzx]=pzx [sna]=sna [z80]=z80 [szx]=szx [trd]=trd [scl]=scl
+  [\$c]=hobeta [\$b]=hobeta [\$d]=hobeta [\$#]=hobeta
 )
 for extension in "${!type_of[@]}"; do
   upper=${extension^^}

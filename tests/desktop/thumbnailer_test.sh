@@ -32,9 +32,12 @@ echo "ok: $count samples at 128, 256 and 512"
 { printf 'MZ'; head -c 40958 /dev/zero; } >"$work/small-screensaver.scr"
 printf 'hello\n' >"$work/notes.txt"
 head -c 12289 /dev/zero >"$work/wide.hgr"
+# Containers without a screen: a tape, and a TZX of its header alone.
+write_tape_without_screen "$work/program.tap"
+printf 'ZXTape!\x1a\x01\x14' >"$work/empty.tzx"
 mkdir "$work/none"
 for input in "$work/screensaver.scr" "$work/small-screensaver.scr" "$work/notes.txt" "$work/wide.hgr" \
-  "$work/missing.scr" "$work/none"; do
+  "$work/program.tap" "$work/empty.tzx" "$work/missing.scr" "$work/none"; do
   "$thumbnailer" -s 128 "$input" "$work/none/thumb.png" 2>"$work/err"
   status=$?
   [[ $status -ne 0 ]] || fail "$(basename "$input") gave a thumbnail"

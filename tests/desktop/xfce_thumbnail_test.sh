@@ -2,8 +2,9 @@
 # Xfce's thumbnail service, tumbler, makes the "normal" preview of every sample whose
 # extension the installed file types glob: 128x96 in the thumbnail cache, named by the MD5
 # of the file's URI. tumbler runs the installed thumbnailer entry's command with an OUTPUT
-# it created and holds open, and reads the picture back through that descriptor. The
-# package is installed for it (root under CI only).
+# it created and holds open, and reads the picture back through that descriptor. A tape,
+# snapshot or disk image's preview is its first screen, reduced; a tape without a screen
+# gets none. The package is installed for it (root under CI only).
 # Usage: xfce_thumbnail_test.sh BUILD_DIR
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
@@ -60,9 +61,21 @@ if [[ $1 == --inside-session ]]; then
     size=missing
     [[ -s ${thumbnails[i]} ]] && size=$(png_size "${thumbnails[i]}")
     echo "${uris[i]} ${types[i]} $size"
+    if [[ ${@:i+1:1} == */program.tap ]]; then
+      [[ $size == missing ]] || status=1
+      continue
+    fi
     [[ ${types[i]} == image/x-spectrum-* && $size == 128x96 ]] || status=1
   done
-  [[ $status -eq 0 ]] || { cat "$work/tumblerd.log" >&2; fail "tumbler made not every preview"; }
+  [[ $status -eq 0 ]] || { cat "$work/tumblerd.log" >&2; fail "tumbler made not every preview, or one of the tape without a screen"; }
+  checked=0
+  for i in "${!uris[@]}"; do
+    name=$(basename "${@:i+1:1}")
+    [[ " ${container_samples[*]} " == *" $name "* ]] || continue
+    expect_first_screen "${thumbnails[i]}" "$SCREENS" "$name"
+    checked=$((checked + 1))
+  done
+  ((checked == ${#container_samples[@]})) || fail "$checked of the tapes, snapshots and disks were asked for"
   exit 0
 fi
 
@@ -75,6 +88,10 @@ build_packages "$build"
 install_package
 
 globbed_samples
+convert_first_screens /usr/bin/kadris-convert "$work/samples" "$work/screens"
+write_tape_without_screen "$work/program.tap"
 
-HOME=$work dbus-run-session -- bash "$0" --inside-session "${samples[@]}" || exit 1
-echo "tumbler: a 128x96 preview of each of ${#samples[@]} samples"
+SCREENS=$work/screens HOME=$work dbus-run-session -- bash "$0" --inside-session "${samples[@]}" "$work/program.tap" ||
+  exit 1
+echo "tumbler: a 128x96 preview of each of ${#samples[@]} samples, the first screen of each tape," \
+  "snapshot and disk"

@@ -12,6 +12,11 @@ source "$(dirname "$0")/../e2e/helpers.sh"
 "$convert" >/dev/null 2>&1; [[ $? -eq 2 ]] || fail "no file should exit 2"
 "$convert" --bogus a.scr >/dev/null 2>&1; [[ $? -eq 2 ]] || fail "unknown option should exit 2"
 "$convert" -o >/dev/null 2>&1; [[ $? -eq 2 ]] || fail "-o without DIR should exit 2"
+# A screen is counted from 1, and -a and -n exclude each other.
+for options in "-n" "-n 0" "-n -1" "-n x" "-n 2x" "--screen" "-a -n 2" "-n 2 --all-screens" "-n 1 -n 2"; do
+  # shellcheck disable=SC2086 # the options are meant to split
+  "$convert" $options a.tap >/dev/null 2>&1; [[ $? -eq 2 ]] || fail "$options should exit 2"
+done
 
 head -c 6912 /dev/zero >"$dir/good.scr"
 mkfifo "$dir/pipe.scr"
@@ -39,6 +44,21 @@ head -c 6912 /dev/zero >"$dir/names/-dash.scr"
 [[ -s "$dir/out/a"$'\xff'".scr.png" && -s "$dir/out/a"$'\xfe'".scr.png" ]] || fail "names not kept byte for byte"
 (cd "$dir/names" && "$convert" -o "$dir/out" -- -dash.scr) || fail "-- then a name starting with '-'"
 [[ -s "$dir/out/-dash.scr.png" ]] || fail "-dash.scr was not converted"
+
+# A tape of three screens, blocks of a 6912-byte screen between the flag and the checksum.
+block() { printf '\x02\x1b\xff'; head -c 6912 /dev/zero; printf '\xff'; }
+{ block; block; block; } >"$dir/three.tap"
+mkdir "$dir/screens"
+"$convert" -o "$dir/screens" --all-screens "$dir/three.tap" || fail "--all-screens"
+"$convert" -o "$dir/screens" --screen 2 "$dir/three.tap" || fail "--screen 2"
+"$convert" -o "$dir/screens" -n 4 "$dir/three.tap" 2>"$dir/errors"
+[[ $? -eq 1 ]] || fail "-n 4 of three screens should exit 1"
+[[ $(cat "$dir/errors") == "kadris-convert: $dir/three.tap: holds no screen 4, only 3" ]] || fail "-n 4: $(cat "$dir/errors")"
+[[ $(ls "$dir/screens" | tr '\n' ' ') == "three.tap.1.png three.tap.2.png three.tap.3.png " ]] ||
+  fail "screens written: $(ls "$dir/screens")"
+[[ $("$convert" --info "$dir/three.tap" | wc -l) -eq 3 ]] || fail "--info should list three screens"
+[[ $("$convert" --info -n 3 "$dir/three.tap") == "$dir/three.tap: screen 3/3: mode 0, border 0,0,0, 256x192" ]] ||
+  fail "--info -n 3: $("$convert" --info -n 3 "$dir/three.tap")"
 
 out=$("$convert" --info "$dir/good.scr") || fail "--info failed"
 [[ "$out" == "$dir/good.scr: mode 0, border 0,0,0, 256x192" ]] || fail "--info printed: $out"

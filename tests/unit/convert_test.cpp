@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "container_builders.h"
 #include "convert.h"
 #include "file_system.h"
 #include "formats.h"
@@ -54,27 +55,137 @@ ConvertRun Convert(const std::string& outputDirectory, std::vector<std::string> 
   return {status, errors.Text()};
 }
 
-// Every format's sample, through the whole converter: an 8-bit palette PNG of the shown
-// bitmap's size whose every pixel is the colour the viewer shows there.
+ConvertRun Convert(const ConvertRequest& request, std::FILE* output = nullptr) {
+  Capture errors;
+  const int status = RunConvert(request, output ? output : errors.File(), errors.File());
+  return {status, errors.Text()};
+}
+
+// The PNG at `png` is an 8-bit palette PNG of the bitmap the viewer shows of screen `index`
+// of `file`, every pixel the colour the viewer shows there.
+void ExpectPngShows(const std::string& png, const std::string& file, int index = 0) {
+  SCOPED_TRACE(png);
+  Screen screen;
+  const OpenOutcome outcome = OpenImageFile(screen, file, index);
+  ASSERT_TRUE(outcome.Failure.Ok()) << outcome.Failure.Reason();
+  const IndexedBitmap& shown = ShownBitmap(screen);
+  const testing::PngContent content = testing::ReadPng(png);
+  ASSERT_TRUE(content.Read);
+  EXPECT_EQ(content.BitDepth, 8);
+  EXPECT_EQ(content.ColorType, 3);
+  ASSERT_EQ(content.Width, shown.Width());
+  ASSERT_EQ(content.Height, shown.Height());
+  for (int y = 0; y < content.Height; ++y)
+    for (int x = 0; x < content.Width; ++x) ASSERT_EQ(content.At(x, y), shown.ColorAt(x, y)) << x << "," << y;
+}
+
+// Every format's sample, through the whole converter: the first screen of a tape, snapshot
+// or disk image.
 TEST(Convert, EverySampleBecomesAPalettePngOfTheShownPixels) {
   testing::TempDir dir;
-  Screen screen;
   for (const Sample& sample : AllSamples()) {
     const std::string file = dir.Write(sample.FileName, sample.Bytes);
     ASSERT_EQ(Convert(dir / "png", {file}).Status, 0) << sample.FileName;
-    const OpenOutcome outcome = OpenImageFile(screen, file);
-    ASSERT_TRUE(outcome.Failure.Ok()) << sample.FileName;
-    const IndexedBitmap& shown = ShownBitmap(screen);
-    const testing::PngContent png = testing::ReadPng(dir / ("png/" + sample.FileName + ".png"));
-    ASSERT_TRUE(png.Read) << sample.FileName;
-    EXPECT_EQ(png.BitDepth, 8) << sample.FileName;
-    EXPECT_EQ(png.ColorType, 3) << sample.FileName;
-    ASSERT_EQ(png.Width, shown.Width()) << sample.FileName;
-    ASSERT_EQ(png.Height, shown.Height()) << sample.FileName;
-    for (int y = 0; y < png.Height; ++y)
-      for (int x = 0; x < png.Width; ++x)
-        ASSERT_EQ(png.At(x, y), shown.ColorAt(x, y)) << sample.FileName << " at " << x << "," << y;
+    ExpectPngShows(dir / ("png/" + sample.FileName + ".png"), file);
   }
+}
+
+const Sample& SampleNamed(const std::vector<Sample>& samples, const std::string& name) {
+  return *std::find_if(samples.begin(), samples.end(), [&](const Sample& s) { return s.FileName == name; });
+}
+
+// What each choice of screens writes of a container and of a picture file, each PNG the
+// screen of its number; a screen a file lacks is an error naming its count, and the file
+// after it is still converted.
+TEST(Convert, ScreensAreWrittenToTheNamesTheChoiceGives) {
+  std::vector<Sample> samples = AllSamples();
+  samples.push_back({"three.tap", build::TapFile({build::RomBlock(0xFF, build::ExampleScreen(2)),
+                                                  build::RomBlock(0xFF, build::ExampleScreen(3)),
+                                                  build::RomBlock(0xFF, build::ExampleScreen(4))})});
+  struct Written {
+    std::string png, file;
+    int index;  // 0-based
+  };
+  struct Case {
+    ScreenChoice choice;
+    int screen;
+    std::vector<std::string> files;
+    std::vector<Written> written;
+    std::string error;  // FILE as its name alone; empty: none
+  };
+  using C = ScreenChoice;
+  const std::vector<Case> cases = {
+      {C::First, 1, {"game.tap"}, {{"game.tap.png", "game.tap", 0}}, ""},
+      {C::All, 1, {"game.tap"}, {{"game.tap.1.png", "game.tap", 0}, {"game.tap.2.png", "game.tap", 1}}, ""},
+      {C::All, 1, {"disk.trd"}, {{"disk.trd.1.png", "disk.trd", 0}, {"disk.trd.2.png", "disk.trd", 1}}, ""},
+      {C::All,
+       1,
+       {"game.sna", "bars.scr"},
+       {{"game.sna.1.png", "game.sna", 0}, {"bars.scr.png", "bars.scr", 0}},
+       ""},
+      {C::One, 2, {"game.tzx"}, {{"game.tzx.2.png", "game.tzx", 1}}, ""},
+      {C::One,
+       1,
+       {"game.pzx", "bars.scr"},
+       {{"game.pzx.1.png", "game.pzx", 0}, {"bars.scr.png", "bars.scr", 0}},
+       ""},
+      {C::One,
+       3,
+       {"game.tap", "three.tap"},
+       {{"three.tap.3.png", "three.tap", 2}},
+       "game.tap: holds no screen 3, only 2"},
+      {C::One,
+       2,
+       {"game.z80", "three.tap"},
+       {{"three.tap.2.png", "three.tap", 1}},
+       "game.z80: holds no screen 2, only 1"},
+      {C::One,
+       2,
+       {"bars.scr", "three.tap"},
+       {{"three.tap.2.png", "three.tap", 1}},
+       "bars.scr: holds no screen 2, only 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.files[0] + " screen " + std::to_string(c.screen));
+    testing::TempDir dir;
+    ConvertRequest request;
+    request.Screens = c.choice;
+    request.Screen = c.screen;
+    request.OutputDirectory = dir / "out";
+    for (const std::string& name : c.files)
+      request.Files.push_back(dir.Write(name, SampleNamed(samples, name).Bytes));
+    const ConvertRun run = Convert(request);
+    EXPECT_EQ(run.Status, c.error.empty() ? 0 : 1);
+    EXPECT_EQ(run.Errors, c.error.empty() ? "" : "kadris-convert: " + dir / c.error + "\n");
+    std::vector<std::string> names;
+    for (const Written& w : c.written) {
+      names.push_back(w.png);
+      ExpectPngShows(dir / ("out/" + w.png), dir / w.file, w.index);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(testing::NamesIn(dir / "out"), names);
+  }
+}
+
+// A screen's PNG that cannot be written is refused as any other (a link at its name is
+// never followed), and the file's other screens are still written.
+TEST(Convert, AScreenThatCannotBeWrittenLeavesTheOthers) {
+  testing::TempDir dir;
+  const std::vector<Sample> samples = AllSamples();
+  const std::string file = dir.Write("game.tap", SampleNamed(samples, "game.tap").Bytes);
+  fs::create_directory(dir / "out");
+  dir.WriteText("target.png", "mine");
+  fs::create_symlink(dir / "target.png", dir / "out/game.tap.1.png");
+  ConvertRequest request;
+  request.Screens = ScreenChoice::All;
+  request.OutputDirectory = dir / "out";
+  request.Files = {file};
+  const ConvertRun run = Convert(request);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Errors,
+            "kadris-convert: " + file + ": " + dir / "out/game.tap.1.png" + ": is a symbolic link\n");
+  EXPECT_EQ(testing::ReadText(dir / "target.png"), "mine");
+  ExpectPngShows(dir / "out/game.tap.2.png", file, 1);
 }
 
 // The samples are the demo pictures and the fixtures: every extension the folder lists has one.
@@ -103,6 +214,51 @@ TEST(Convert, WritesTheColorsOfAWidePicture) {
   EXPECT_EQ(png.At(0, 0), (Rgb{0, 0, 254}));
   EXPECT_EQ(png.At(1, 0), (Rgb{254, 254, 0}));
   EXPECT_EQ(png.At(511, 191), (Rgb{254, 254, 0}));
+}
+
+// A picture file keeps its one line; a tape, snapshot or disk image has one for each
+// screen, with the border its screen shows, or only screen N's.
+TEST(Convert, InfoListsEachScreenOfAContainer) {
+  const std::vector<Sample> samples = AllSamples();
+  struct Case {
+    ScreenChoice choice;
+    int screen;
+    std::vector<std::string> files;
+    std::string lines;  // each FILE as its name alone
+  };
+  using C = ScreenChoice;
+  const std::vector<Case> cases = {
+      {C::First,
+       1,
+       {"game.tap", "game.z80", "bars.scr"},
+       "game.tap: screen 1/2: mode 0, border 0,0,0, 256x192\n"
+       "game.tap: screen 2/2: mode 0, border 0,0,0, 256x192\n"
+       "game.z80: screen 1/1: mode 0, border 0,0,202, 256x192\n"
+       "bars.scr: mode 0, border 0,0,0, 256x192\n"},
+      {C::All,
+       1,
+       {"game.sna", "disk.scl"},
+       "game.sna: screen 1/1: mode 0, border 202,0,202, 256x192\n"
+       "disk.scl: screen 1/2: mode 0, border 0,0,0, 256x192\n"
+       "disk.scl: screen 2/2: mode 0, border 0,0,0, 256x192\n"},
+      {C::One, 2, {"game.pzx", "game.szx"}, "game.pzx: screen 2/2: mode 0, border 0,0,0, 256x192\n"},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    ConvertRequest request;
+    request.InfoOnly = true;
+    request.Screens = c.choice;
+    request.Screen = c.screen;
+    for (const std::string& name : c.files)
+      request.Files.push_back(dir.Write(name, SampleNamed(samples, name).Bytes));
+    Capture out;
+    const ConvertRun run = Convert(request, out.File());
+    std::string lines = out.Text();
+    for (std::size_t at; (at = lines.find(dir.Path().string() + "/")) != std::string::npos;)
+      lines.erase(at, dir.Path().string().size() + 1);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(run.Status, c.choice == C::One ? 1 : 0) << run.Errors;
+  }
 }
 
 TEST(Convert, InfoLineGivesModeBorderAndSize) {
@@ -138,6 +294,9 @@ TEST(Convert, EveryFileWithoutAPictureFailsWithItsReason) {
       {dir.Write("big.scr", std::vector<std::uint8_t>(65536, 0)), "no .SCR layout is 65536 bytes long"},
       {dir.Write("odd.scr", std::vector<std::uint8_t>(6915, 0)), "no .SCR layout is 6915 bytes long"},
       {dir.Write("wide.hgr", std::vector<std::uint8_t>(12289, 0)), "a .HGR file holds no picture"},
+      // A tape whose one block is a byte longer than a screen.
+      {dir.Write("program.tap", build::TapFile({build::RomBlock(0xFF, build::Bytes(6913, 0x38))})),
+       "holds no screen"},
   };
   std::vector<std::string> files;
   for (const Case& c : cases) files.push_back(c.File);

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "container_builders.h"
 #include "convert.h"
+#include "open_image.h"
+#include "picture_rows.h"
 #include "sample.h"
 #include "temp_dir.h"
+#include "thumbnail.h"
 #include "worked.h"
 
 namespace kadris {
@@ -59,6 +63,27 @@ TEST(Preview, TheConverterStillTakesWhatTheLayoutRuleTakes) {
   request.OutputDirectory = dir.Path().string();
   request.Files = {dir.Write("screensaver.scr", ProgramBytes(40960))};
   EXPECT_EQ(RunConvert(request, stdout, stderr), 0);
+}
+
+// A tape, snapshot or disk image's preview is its first screen; one without a screen gets
+// none, and the preview is left as it was.
+TEST(Preview, AContainerShowsItsFirstScreenOrNone) {
+  testing::TempDir dir;
+  for (const Sample& sample : ContainerSamples()) {
+    SCOPED_TRACE(sample.FileName);
+    const std::string file = dir.Write(sample.FileName, sample.Bytes);
+    RgbImage preview;
+    ASSERT_TRUE(Worked(MakePreview(file, 256, preview)));
+    Screen screen;
+    ASSERT_TRUE(OpenImageFile(screen, file, 0).Failure.Ok());
+    EXPECT_TRUE(preview.Bytes == ScaleToThumbnail(ShownPictureRows(screen), 256).Bytes);
+  }
+  const std::vector<std::uint8_t> noScreen = build::TapFile({build::RomBlock(0xFF, build::Bytes(6913, 0))});
+  RgbImage untouched;
+  untouched.Width = 7;
+  const Status failed = MakePreview(dir.Write("program.tap", noScreen), 256, untouched);
+  EXPECT_EQ(failed.Reason(), "holds no screen");
+  EXPECT_EQ(untouched.Width, 7);
 }
 
 // Read from disk or handed over in memory, every sample gives the same preview.

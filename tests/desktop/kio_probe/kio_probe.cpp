@@ -1,6 +1,8 @@
 // Asks KDE for previews the way Dolphin does, and reads a preview plugin's metadata.
 //   kio-probe preview PLUGIN_ID FILE...  one line a file: "FILE WIDTHxHEIGHT", or "FILE none"
-//                                        when KIO made no preview of it
+//                                        when KIO made no preview of it; with --save DIR
+//                                        before PLUGIN_ID each preview is also written to
+//                                        DIR/NAME.png, NAME the file's name
 //   kio-probe metadata PLUGIN            the plugin's id, names and file types, one a line
 
 #include <KFileItem>
@@ -19,7 +21,7 @@ namespace {
 // Dolphin's large icons: what the desktop tests expect as 256x192.
 constexpr int PreviewSide = 256;
 
-int Previews(const QString& pluginId, const QStringList& files) {
+int Previews(const QString& pluginId, const QString& saveFolder, const QStringList& files) {
   KFileItemList items;
   for (const QString& file : files) items.append(KFileItem(QUrl::fromLocalFile(file)));
   const QStringList enabledPlugins{pluginId};
@@ -29,6 +31,9 @@ int Previews(const QString& pluginId, const QStringList& files) {
   for (const QString& file : files) results[file] = QStringLiteral("none");
   QObject::connect(job, &KIO::PreviewJob::gotPreview, [&](const KFileItem& item, const QPixmap& preview) {
     results[item.localPath()] = QStringLiteral("%1x%2").arg(preview.width()).arg(preview.height());
+    if (!saveFolder.isEmpty())
+      preview.save(saveFolder + QLatin1Char('/') + QFileInfo(item.localPath()).fileName() +
+                   QStringLiteral(".png"));
   });
   QObject::connect(job, &KJob::result, qApp, &QCoreApplication::quit);
   job->start();
@@ -63,12 +68,15 @@ int main(int argc, char** argv) {
     // A pixmap needs a window system; QT_QPA_PLATFORM=offscreen serves.
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    return Previews(arguments[2], arguments.mid(3));
+    if (arguments[2] == QLatin1String("--save") && arguments.size() >= 6)
+      return Previews(arguments[4], arguments[3], arguments.mid(5));
+    return Previews(arguments[2], QString(), arguments.mid(3));
   }
   if (command == QLatin1String("metadata") && argc == 3) {
     const QCoreApplication application(argc, argv);
     return Metadata(QCoreApplication::arguments()[2]);
   }
-  std::fputs("usage: kio-probe preview PLUGIN_ID FILE...\n       kio-probe metadata PLUGIN\n", stderr);
+  std::fputs("usage: kio-probe preview [--save DIR] PLUGIN_ID FILE...\n       kio-probe metadata PLUGIN\n",
+             stderr);
   return 2;
 }
