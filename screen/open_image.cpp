@@ -35,7 +35,14 @@ void ShowContainer(Screen& screen, const ImageFormat& format, std::span<const st
   if (!outcome.Failure.Ok()) ClearForDecode(screen);
 }
 
-// Reads a container whole: the file's size first, so that one past the cap is never read.
+// A picture file holds the one screen 0.
+Status PictureScreenFailure(int screenIndex) {
+  if (screenIndex == 0) return Status::Success();
+  return Status::Failed("holds no screen " + std::to_string(screenIndex + 1) + ", only 1");
+}
+
+}  // namespace
+
 Status ReadWholeContainer(const std::string& fileName, std::vector<std::uint8_t>& bytes,
                           std::uint64_t& fileSize) {
   const RegularFile file(fileName);
@@ -47,14 +54,6 @@ Status ReadWholeContainer(const std::string& fileName, std::vector<std::uint8_t>
     return Status::Failed(read.error->Message());
   return Status::Success();
 }
-
-// A picture file holds the one screen 0.
-Status PictureScreenFailure(int screenIndex) {
-  if (screenIndex == 0) return Status::Success();
-  return Status::Failed("holds no screen " + std::to_string(screenIndex + 1) + ", only 1");
-}
-
-}  // namespace
 
 OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_view extension,
                       int screenIndex) {

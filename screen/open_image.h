@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "extension_dispatch.h"
 #include "image_file.h"
@@ -34,6 +35,11 @@ struct OpenOutcome {
 // without a picture. A picture file holds the one screen 0.
 OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_view extension,
                       int screenIndex = 0);
+
+// Reads a tape, snapshot or disk image whole into `bytes`: its size first, so that one
+// past the cap is never read.
+Status ReadWholeContainer(const std::string& fileName, std::vector<std::uint8_t>& bytes,
+                          std::uint64_t& fileSize);
 
 // OpenImage with the extension taken from the name itself.
 OpenOutcome OpenImageFile(Screen& screen, const std::string& fileName, int screenIndex = 0);

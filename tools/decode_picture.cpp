@@ -27,9 +27,17 @@ Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes
 }
 
 Status DecodeScreen(Screen& screen, const std::string& fileName, int screenIndex, ScreensOfFile& screens) {
-  const OpenOutcome outcome = OpenImageFile(screen, fileName, screenIndex);
-  const ImageFormat* format = FormatOfDecoder(outcome.Decoder);
+  const std::string extension = ExtensionOf(fileName);
+  const ImageFormat* format = FormatOfDecoder(DecoderForExtension(extension));
   screens.Container = format && format->IsContainer();
+  if (screens.Container && !screens.Read) {
+    std::uint64_t fileSize = 0;
+    if (Status read = ReadWholeContainer(fileName, screens.Bytes, fileSize); !read.Ok()) return read;
+    screens.Read = true;
+  }
+  const OpenOutcome outcome = screens.Container
+                                  ? OpenImageBytes(screen, screens.Bytes, extension, screenIndex)
+                                  : OpenImageFile(screen, fileName, screenIndex);
   screens.Count = outcome.ScreenCount;
   return WhyNoPictureInFile(outcome, fileName, ScrSizes::LayoutRule);
 }

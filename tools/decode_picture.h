@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen.h"
 #include "shown_picture.h"
@@ -23,11 +24,15 @@ Status DecodePicture(Screen& screen, const std::string& fileName, ScrSizes sizes
 struct ScreensOfFile {
   int Count = 1;           // 1 for a picture file; a tape, snapshot or disk image's own count
   bool Container = false;  // whether the file is a tape, snapshot or disk image
+  // A container's bytes, read once for all its screens: a tape of thousands of screens is
+  // then read once, not once a screen.
+  std::vector<std::uint8_t> Bytes;
+  bool Read = false;
 };
 
 // DecodePicture of screen `screenIndex` (0-based; a picture file holds only screen 0), by
 // the layout rule. `screens` gets what the file holds, also when that screen is missing:
-// the failure then names the count.
+// the failure then names the count. Pass the same `screens` for each screen of one file.
 Status DecodeScreen(Screen& screen, const std::string& fileName, int screenIndex, ScreensOfFile& screens);
 
 // The same of a file already in memory: `fileBytes` is the whole file, `extension` the
