@@ -83,9 +83,10 @@ TEST(ImageFormats, EveryRowReachesItsDecoderThroughTheDispatch) {
   EXPECT_EQ(FormatOfDecoder(DecoderId::Nothing), nullptr);
 }
 
-// The README's table of what the viewer shows names exactly the picture extensions the
-// folder list shows: its rows start with "| ." and list them comma separated in the first
-// column.
+// The README's tables of what the viewer shows name exactly the extensions the folder list
+// shows, pictures and containers: their rows start with "| ." and list them comma separated
+// in the first column, a kind in parentheses after some ("| .TRD, .SCL (TR-DOS disk
+// images)").
 TEST(ImageFormats, TheReadmeNamesExactlyTheListedExtensions) {
   std::ifstream readme(KADRIS_SOURCE_DIR "/README.md");
   ASSERT_TRUE(readme) << "README.md not found";
@@ -98,6 +99,7 @@ TEST(ImageFormats, TheReadmeNamesExactlyTheListedExtensions) {
       const std::size_t comma = std::min(column.find(',', at), column.size());
       std::string extension = column.substr(at, comma - at);
       extension.erase(0, extension.find_first_not_of(' '));
+      extension.erase(std::min(extension.find(" ("), extension.size()));
       extension.erase(extension.find_last_not_of(' ') + 1);
       named.insert(extension);
       at = comma + 1;
@@ -105,7 +107,7 @@ TEST(ImageFormats, TheReadmeNamesExactlyTheListedExtensions) {
   }
   std::multiset<std::string> listed;
   for (const ImageFormat& format : ImageFormats)
-    if (!format.ListPattern.empty() && !format.IsContainer()) listed.insert(std::string(format.Extension));
+    if (!format.ListPattern.empty()) listed.insert(std::string(format.Extension));
   EXPECT_EQ(named, listed);
 }
 
