@@ -176,7 +176,8 @@ const std::vector<Case>& Cases() {
         {"a cut file.scl",
          [] {
            Bytes file = SclFile({{"a", 'C', 16384, A}, {"b", 'C', 16384, B}});
-           file.resize(file.size() - 4 - 27 * 256 + 100);
+           // The checksum and all but 100 bytes of the second screen's 27 sectors cut off.
+           file.erase(file.end() - (4 + 27 * 256 - 100), file.end());
            return file;
          }(),
          {{&A, 0}}},
