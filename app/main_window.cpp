@@ -49,7 +49,7 @@ namespace {
 // A command has at most one shortcut, the key its menu item shows: two of one command would
 // make Qt refuse the press as ambiguous where a Russian and a Latin layout offer it both. A
 // letter key reaches its command on the Russian layout too, by the same physical key (see
-// eventFilter). "Предыдущее" and "Следующее" have no shortcut, as specified; their keys are
+// eventFilter). "Предыдущее" and "Следующее" have no shortcut, as users know them; their keys are
 // the window's own (`windowKeys`), taken wherever the window's focus is, and only while the
 // command is enabled.
 struct CommandEntry {
@@ -376,9 +376,9 @@ void MainWindow::SetScaleTwo() { ScaleTo(ScaleTwoClientSize); }
 void MainWindow::SetScaleThree() { ScaleToMultiple(3); }
 void MainWindow::SetScaleFour() { ScaleToMultiple(4); }
 
-// "Экран х2" hides the window while it resizes and shows it again, as specified, and the
-// larger "Экран х3" and "Экран х4" follow it; "Экран х1" is specified to resize the window
-// where it stands, without hiding it.
+// "Экран х2" hides the window while it resizes and shows it again, as it always has, and the
+// larger "Экран х3" and "Экран х4" follow it; "Экран х1" has always resized the window where
+// it stands, without hiding it, and users know it so.
 void MainWindow::ScaleTo(QSize client) {
   LeaveFullScreen();
   const bool shown = isVisible();

@@ -22,7 +22,7 @@ bool MatchesListedMasks(QStringView name);
 // several screens or none.
 bool MatchesContainerFileMask(QStringView name);
 
-// The open dialog's filters: first the specified one, the mask as its description; then,
+// The open dialog's filters: first the one users know, the mask as its description; then,
 // when there are any, the containers' patterns. Each pattern is spelled so that it matches
 // whatever the letter case, since the file system tells cases apart.
 QStringList DialogNameFilters();

@@ -38,7 +38,7 @@ TEST(ImageFileMask, MatchesItsPatternsWhateverTheLetterCase) {
   for (const auto& c : cases) EXPECT_EQ(MatchesImageFileMask(QString::fromUtf8(c.name)), c.listed) << c.name;
 }
 
-// The specified filter comes first, whole; the containers' patterns follow in an entry of
+// The filter users know comes first, whole; the containers' patterns follow in an entry of
 // their own when there are any.
 TEST(ImageFileMask, DialogFiltersShowTheMasksAndMatchEitherCase) {
   const QStringList filters = DialogNameFilters();

@@ -127,8 +127,8 @@ TEST_F(SessionTest, StartPlansTheTimersWithClampedIntervals) {
   }
 }
 
-// Opening the dialog clamps the slide interval in the settings themselves (as specified,
-// kept even when the dialog is not applied); the refresh interval waits for "Применить".
+// Opening the dialog clamps the slide interval in the settings themselves (as it always
+// has, kept even when the dialog is not applied); the refresh interval waits for "Применить".
 TEST_F(SessionTest, TheDialogIsFilledFromClampedSettingsAndApplyingSwitchesTheTimers) {
   Settings settings;
   settings.SlideInterval = 9;
