@@ -26,13 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string extension = kadris::fuzzing::ExtensionFor(data[0]);
   const int width = 1 + (data[1] << 8 | data[2]) % kWidestPreview;
   kadris::RgbImage preview;
-  if (kadris::MakePreviewOfBytes(std::span<const std::uint8_t>(data + 3, size - 3), extension, width,
-                                 preview))
-    return 0;
+  const std::span<const std::uint8_t> file(data + 3, size - 3);
+  if (!kadris::MakePreviewOfBytes(file, extension, width, preview).Ok()) return 0;
   if (preview.Width != width || preview.Height != kadris::ThumbnailHeight(width) ||
       preview.Bytes.size() != static_cast<std::size_t>(width) * preview.Height * 3)
     std::abort();
   std::string png;
-  if (kadris::EncodeRgbPng(preview, png) || !png.starts_with(kPngSignature)) std::abort();
+  if (!kadris::EncodeRgbPng(preview, png).Ok() || !png.starts_with(kPngSignature)) std::abort();
   return 0;
 }
