@@ -3,8 +3,8 @@
 // banks not yet stored, ascending, without 2, 5 and the one paged at 0xC000.
 
 #include "byte_fields.h"
+#include "memory_banks.h"
 #include "screen_finders.h"
-#include "spectrum_memory.h"
 
 namespace kadris {
 namespace {

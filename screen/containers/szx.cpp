@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "byte_fields.h"
+#include "memory_banks.h"
 #include "screen_finders.h"
-#include "spectrum_memory.h"
 
 namespace kadris {
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "byte_fields.h"
+#include "memory_banks.h"
 #include "screen_finders.h"
-#include "spectrum_memory.h"
 
 namespace kadris {
 namespace {
