@@ -1,5 +1,26 @@
-# The small steps the shell tests share; sourced by them after they set $work. A test that
-# starts the viewer keeps its process id in $viewer_pid.
+# The small steps the shell tests share. A test that starts the viewer keeps its process id
+# in $viewer_pid; its scratch folder is $work.
+
+# run_in_own_x_server SIZE ARGUMENTS...: runs the calling script again, with ARGUMENTS, in an
+# X server of its own of SIZE under openbox (with_xvfb.sh); returns only inside that server.
+run_in_own_x_server() {
+  [[ -n ${KADRIS_E2E_INSIDE_X:-} ]] && return 0
+  export KADRIS_E2E_INSIDE_X=1
+  local size=$1
+  shift
+  exec bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.sh" --window-manager "$size" bash "$0" "$@"
+}
+
+# Makes $work, which goes at exit, together with the viewer when one still runs.
+make_work() {
+  work=$(mktemp -d)
+  viewer_pid=
+  trap remove_work EXIT
+}
+remove_work() {
+  [[ -n ${viewer_pid:-} ]] && kill -KILL "$viewer_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
 
 # Stops the test with a reason, and the viewer's standard error when it wrote one.
 fail() {

@@ -8,19 +8,9 @@ set -euo pipefail
 
 program=$1
 samples=$2
-if [[ -z ${KADRIS_E2E_INSIDE_X:-} ]]; then
-  export KADRIS_E2E_INSIDE_X=1
-  exec bash "$(dirname "$0")/with_xvfb.sh" --window-manager 1024x768 bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-viewer_pid=
-cleanup() {
-  [[ -n $viewer_pid ]] && kill -KILL "$viewer_pid" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$(dirname "$0")/helpers.sh"
+run_in_own_x_server 1024x768 "$@"
+make_work
 
 mkdir -p "$work/bin" "$work/pictures"
 cp "$program" "$work/bin/kadris"

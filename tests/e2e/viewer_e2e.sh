@@ -6,19 +6,9 @@
 set -euo pipefail
 
 program=$1
-if [[ -z ${KADRIS_E2E_INSIDE_X:-} ]]; then
-  export KADRIS_E2E_INSIDE_X=1
-  exec bash "$(dirname "$0")/with_xvfb.sh" --window-manager 1024x768 bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-viewer_pid=
-cleanup() {
-  [[ -n $viewer_pid ]] && kill -KILL "$viewer_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$(dirname "$0")/helpers.sh"
+run_in_own_x_server 1024x768 "$@"
+make_work
 
 prepare_viewer "$program"
 write_config "$config" "Запуск недавнего файла=1" "Недавний файл=$pictures/A.SCR"
