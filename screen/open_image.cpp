@@ -87,6 +87,15 @@ OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_v
   return outcome;
 }
 
+int ScreenCountOf(const std::string& fileName) {
+  const ImageFormat* format = FormatOfDecoder(DecoderForExtension(ExtensionOf(fileName)));
+  if (!format || !format->IsContainer()) return 1;
+  std::vector<std::uint8_t> bytes;
+  std::uint64_t fileSize = 0;
+  if (!ReadWholeContainer(fileName, bytes, fileSize).Ok()) return 0;
+  return static_cast<int>(format->FindScreens(bytes).size());
+}
+
 OpenOutcome OpenImageFile(Screen& screen, const std::string& fileName, int screenIndex) {
   return OpenImage(screen, fileName, ExtensionOf(fileName), screenIndex);
 }

@@ -41,6 +41,10 @@ OpenOutcome OpenImage(Screen& screen, const std::string& fileName, std::string_v
 Status ReadWholeContainer(const std::string& fileName, std::vector<std::uint8_t>& bytes,
                           std::uint64_t& fileSize);
 
+// How many screens `fileName` holds, found but not drawn: 1 for a picture file (not read
+// for it), 0..n for a tape, snapshot or disk image (0 too when it cannot be read).
+int ScreenCountOf(const std::string& fileName);
+
 // OpenImage with the extension taken from the name itself.
 OpenOutcome OpenImageFile(Screen& screen, const std::string& fileName, int screenIndex = 0);
 

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include <QFile>
-
 #include "extension_dispatch.h"
-#include "image_file_mask.h"
 #include "open_image.h"
 #include "shown_picture.h"
 
@@ -29,12 +26,6 @@ std::string WhyNotOpened(const std::string& fileName) {
   // the viewer's drops leave alone.
   const Status shown = WhyNoPicture(OpenImageFile(scratch, fileName));
   return shown.Ok() ? "no picture: the viewer opens no file of this extension" : shown.Reason();
-}
-
-int ScreensIn(const std::string& fileName) {
-  if (!MatchesContainerFileMask(QFile::decodeName(fileName.c_str()))) return 1;
-  Screen scratch;
-  return OpenImageFile(scratch, fileName).ScreenCount;
 }
 
 std::int32_t RandomChoice(std::size_t count, std::mt19937& random) {

@@ -18,6 +18,7 @@
 #include "dialog_choices.h"
 #include "intervals.h"
 #include "navigation.h"
+#include "open_image.h"
 #include "opening.h"
 #include "startup_plan.h"
 #include "window_file_state.h"
@@ -45,13 +46,13 @@ struct SessionView {
 
 // Reads a directory's image files, sorted.
 using DirectoryLister = std::function<std::vector<FileEntry>(const std::string& directory)>;
-// How many screens a file holds (ScreensIn).
+// How many screens a file holds (ScreenCountOf).
 using ScreenCounter = std::function<int(const std::string& fileName)>;
 
 class ViewerSession {
  public:
   ViewerSession(std::filesystem::path configurationFile, DirectoryLister list, std::uint32_t randomSeed,
-                ScreenCounter countScreens = ScreensIn);
+                ScreenCounter countScreens = ScreenCountOf);
 
   // The start-up, with the settings read from the file and the plan made of them: opens
   // what the plan asks for and starts the timers whose settings are on.
