@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "container_builders.h"
+#include "least_of_batches.h"
 #include "open_image.h"
 #include "preview.h"
 #include "scr.h"
@@ -28,12 +29,6 @@ namespace {
 using namespace build;
 
 constexpr int Batch = 16;
-
-double CpuNanoseconds() {
-  timespec t{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
 
 // About 1 MB of program blocks, then a game's saved screen: the screen comes last.
 Bytes MegabyteTape() {
@@ -67,27 +62,16 @@ void FindBesideScr(benchmark::State& state, const Bytes& file, const char* exten
   const Bytes bare = ExampleScreen(0);
   Bytes copy(file.size());
   if (!OpenImageBytes(*screen, file, extension).Failure.Ok()) state.SkipWithError("no screen found");
-  double findLeast = std::numeric_limits<double>::max(), bareLeast = findLeast;
-  for (auto _ : state) {
-    const double start = CpuNanoseconds();
-    for (int i = 0; i < Batch; ++i) {
-      benchmark::DoNotOptimize(OpenImageBytes(*screen, file, extension));
-      benchmark::ClobberMemory();
-    }
-    const double found = CpuNanoseconds();
-    for (int i = 0; i < Batch; ++i) {
-      std::memcpy(copy.data(), file.data(), file.size());
-      benchmark::DoNotOptimize(copy.data());
-      benchmark::DoNotOptimize(DecodeScr(*screen, bare, StandardScreenSize));
-      benchmark::ClobberMemory();
-    }
-    const double bared = CpuNanoseconds();
-    findLeast = std::min(findLeast, (found - start) / Batch);
-    bareLeast = std::min(bareLeast, (bared - found) / Batch);
-  }
-  state.counters["find_draw_ns"] = findLeast;
-  state.counters["scr_and_read_ns"] = bareLeast;
-  state.counters["ratio_target_2"] = findLeast / bareLeast;
+  const LeastTimes least = LeastOfBatches(
+      state, Batch, [&] { benchmark::DoNotOptimize(OpenImageBytes(*screen, file, extension)); },
+      [&] {
+        std::memcpy(copy.data(), file.data(), file.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::DoNotOptimize(DecodeScr(*screen, bare, StandardScreenSize));
+      });
+  state.counters["find_draw_ns"] = least.measured;
+  state.counters["scr_and_read_ns"] = least.reference;
+  state.counters["ratio_target_2"] = least.measured / least.reference;
 }
 
 void MegabyteTzxScreenLast(benchmark::State& state) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "formats.h"
+#include "least_of_batches.h"
 #include "sample.h"
 
 namespace kadris::bench {
@@ -25,12 +26,6 @@ namespace {
 constexpr double Target = 10;
 // Calls timed together, so that the clock's own cost stays small beside them.
 constexpr int Batch = 128;
-
-double ThreadCpuNanoseconds() {
-  timespec t{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
 
 // One row of the table: a sample file as its decoder gets it, the format's capacity of its
 // first bytes (zeros past its end) and its size.
@@ -58,27 +53,19 @@ void DecodeBesideMemcpy(benchmark::State& state, const Row& row) {
   // The bytes of the bitmap the decode writes (49,152 for 256x192 at 8 bits).
   const std::size_t outputBytes = ShownBitmap(*screen).Bytes().size();
   std::vector<std::uint8_t> from(outputBytes, 0x5A), to(outputBytes);
-  double decodeLeast = std::numeric_limits<double>::max(), copyLeast = decodeLeast;
-  for (auto _ : state) {
-    const double start = ThreadCpuNanoseconds();
-    for (int i = 0; i < Batch; ++i) {
-      const Status decoded = row.decode(*screen, row.buffer, row.fileSize);
-      benchmark::DoNotOptimize(decoded);
-      benchmark::ClobberMemory();
-    }
-    const double decoded = ThreadCpuNanoseconds();
-    for (int i = 0; i < Batch; ++i) {
-      std::memcpy(to.data(), from.data(), outputBytes);
-      benchmark::DoNotOptimize(to.data());
-      benchmark::ClobberMemory();
-    }
-    const double copied = ThreadCpuNanoseconds();
-    decodeLeast = std::min(decodeLeast, (decoded - start) / Batch);
-    copyLeast = std::min(copyLeast, (copied - decoded) / Batch);
-  }
-  state.counters["decode_ns"] = decodeLeast;
-  state.counters["memcpy_ns"] = copyLeast;
-  state.counters["ratio"] = decodeLeast / copyLeast;
+  const LeastTimes least = LeastOfBatches(
+      state, Batch,
+      [&] {
+        const Status decoded = row.decode(*screen, row.buffer, row.fileSize);
+        benchmark::DoNotOptimize(decoded);
+      },
+      [&] {
+        std::memcpy(to.data(), from.data(), outputBytes);
+        benchmark::DoNotOptimize(to.data());
+      });
+  state.counters["decode_ns"] = least.measured;
+  state.counters["memcpy_ns"] = least.reference;
+  state.counters["ratio"] = least.measured / least.reference;
 }
 
 // Prints the ratio table after the usual report.
