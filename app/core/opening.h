@@ -22,7 +22,6 @@ std::optional<std::string> FirstAcceptedDrop(const std::vector<std::string>& fil
 // file cannot be read, or its extension names no format the viewer opens.
 std::string WhyNotOpened(const std::string& fileName);
 
-
 // A position among `count` entries, uniform over all of them; 0 when there are none.
 std::int32_t RandomChoice(std::size_t count, std::mt19937& random);
 
